@@ -1,0 +1,33 @@
+// The analysis of a data-set copy: the driver and its record sampling.
+//
+// analyzeDataSet reads the first records of the copy named by
+// CurrentFileName from the folder host/, notes per record position the
+// nibbles and special bytes seen, enters each sampled record into the record
+// view, has the positions classified and the record cut into named fields.
+// It leaves its results in AnalysisWorkArea, FieldLayout and StatusMessage;
+// a failure shows only in StatusMessage ("Open failed on host/NAME").
+#pragma once
+
+#include <cstdio>
+
+#include "engine/records.h"
+
+// "host/" and the 43 characters of a data-set name.
+constexpr int DataSetPathWidth = 5 + TextOf44;
+
+extern char dataSetPath[DataSetPathWidth];
+extern FILE* dataSetFile;
+extern unsigned char recordBuffer[MaximumPositions];
+
+void analyzeDataSet();
+void prepareAnalysis();
+bool openDataSet();
+void readRecord();
+void noteNibbles(int position);
+void noteSpecialBytes(int position);
+void closeDataSet();
+
+// The number of record positions an analysis works on: recordLength, held
+// within 0 to MaximumRecordLength whatever AnalysisParameters says, so that
+// no position lies outside the work area and no field outside FieldLayout.
+int analyzedRecordLength();

@@ -1,0 +1,171 @@
+// The generation driver and the JCL part (see generation.h).
+#include "engine/generation.h"
+
+#include <dirent.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/assembler_cobol_documentation.h"
+#include "engine/conversion_programs.h"
+#include "engine/records.h"
+#include "platform/crt/textstream.h"
+
+FILE* sysoutFile;
+FILE* memberFile;
+char jclLine[80];
+char optionsText[52];
+
+namespace {
+
+constexpr char ProcedureLibrary[] = "proclib/";
+constexpr int MemberReadLimit = 20;
+
+const char* optionsWord(GenerateOption option) {
+    switch (option) {
+        case GenerateOption::WrapOpen: return "WRAP OPEN";
+        case GenerateOption::WrapClose: return "WRAP CLOSE";
+        case GenerateOption::PivotOpen: return "PIVOT OPEN";
+        case GenerateOption::PivotClose: return "PIVOT CLOSE";
+        case GenerateOption::None: return "NONE";
+        default: return "";
+    }
+}
+
+const char* languageCode(TargetLanguage language) {
+    switch (language) {
+        case TargetLanguage::Cobol: return "COB";
+        case TargetLanguage::Pli: return "PLI";
+        case TargetLanguage::Assembler: return "ASM";
+        case TargetLanguage::C: return "CPP";
+        case TargetLanguage::Documentation: return "DOC";
+        default: return "";
+    }
+}
+
+const char* jclCode(JclKind kind) {
+    switch (kind) {
+        case JclKind::Compile: return "C";
+        case JclKind::CompileLink: return "CL";
+        case JclKind::CompileLinkGo: return "CLG";
+        case JclKind::Go: return "G";
+        case JclKind::Iebupdte: return "PRT";
+        case JclKind::Iebptpch: return "UPDT";
+        case JclKind::UserDefinedA: return "ERR";
+        case JclKind::UserDefinedB: return "ERR";
+        default: return "";
+    }
+}
+
+void callLanguageWriter() {
+    switch (GenerationOptions.targetLanguage) {
+        case TargetLanguage::Cobol: writeCobolStub(); break;
+        case TargetLanguage::Pli: writePliProgram(); break;
+        case TargetLanguage::Assembler: writeAssemblerProgram(); break;
+        case TargetLanguage::C: writeCProgram(); break;
+        case TargetLanguage::Documentation: writeDocumentation(); break;
+        default: break;
+    }
+}
+
+void runBothDirections(GenerateOption openDirection, GenerateOption closeDirection) {
+    GenerationOptions.generateOption = openDirection;
+    generateOnce();
+    GenerationOptions.generateOption = closeDirection;
+    generateOnce();
+}
+
+// The members come from a case-insensitive file system, so a member whose
+// exact name is missing may lie in proclib/ under another case. Of several
+// such names the first in byte order is taken.
+FILE* openMemberRegardlessOfCase(const char* memberPath) {
+    const char* wanted = memberPath + std::strlen(ProcedureLibrary);
+    std::vector<std::string> candidates;
+    if (DIR* folder = opendir(ProcedureLibrary)) {
+        while (const dirent* entry = readdir(folder)) {
+            if (std::strcmp(entry->d_name, wanted) != 0 && strcasecmp(entry->d_name, wanted) == 0)
+                candidates.emplace_back(entry->d_name);
+        }
+        closedir(folder);
+    }
+    std::sort(candidates.begin(), candidates.end());
+    for (const std::string& name : candidates) {
+        FILE* file = crt::fopen((ProcedureLibrary + name).c_str(), "r");
+        if (file != nullptr) return file;
+    }
+    return nullptr;
+}
+
+FILE* openMember(const char* memberPath) {
+    FILE* file = crt::fopen(memberPath, "r");
+    return file != nullptr ? file : openMemberRegardlessOfCase(memberPath);
+}
+
+}  // namespace
+
+void writeSysout(const char* format, ...) {
+    if (sysoutFile == nullptr) return;
+    va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(sysoutFile, format, arguments);
+    va_end(arguments);
+}
+
+void generate() {
+    openSysout();
+    if (GenerationOptions.generateOption == GenerateOption::WrapBoth) {
+        runBothDirections(GenerateOption::WrapOpen, GenerateOption::WrapClose);
+    } else if (GenerationOptions.generateOption == GenerateOption::PivotBoth) {
+        runBothDirections(GenerateOption::PivotOpen, GenerateOption::PivotClose);
+    } else {
+        generateOnce();
+    }
+    if (sysoutFile != nullptr) std::fclose(sysoutFile);
+    sysoutFile = nullptr;
+}
+
+void openSysout() {
+    sysoutFile = crt::fopen("sysout.dat", "w");
+    if (sysoutFile == nullptr) StatusMessage = "Open failed on sysout.dat";
+}
+
+void generateOnce() {
+    writeJcl();
+    std::snprintf(optionsText, sizeof optionsText, "Options: %s", optionsWord(GenerationOptions.generateOption));
+    callLanguageWriter();
+}
+
+void writeJcl() {
+    char memberPath[80];
+    std::memset(memberPath, 0, sizeof memberPath);
+    std::strcpy(memberPath, ProcedureLibrary);
+    std::strcat(memberPath, languageCode(GenerationOptions.targetLanguage));
+    if (GenerationOptions.jclKind == JclKind::NoJcl) return;
+    std::strcat(memberPath, jclCode(GenerationOptions.jclKind));
+    std::strcat(memberPath, ".JCL");
+    writeJobCard();
+    copyMember(memberPath);
+}
+
+void writeJobCard() {
+    writeSysout("//%-8.8s JOB (1234,5678),%s,CLASS=A,MSGLEVEL=(1,1)\n", LogonInfo.project, LogonInfo.userId);
+    copyMember("proclib/jesexit.jcl");
+}
+
+void copyMember(const char* memberPath) {
+    memberFile = openMember(memberPath);
+    if (memberFile == nullptr) {
+        StatusMessage = "bad SYSPROC";
+        return;
+    }
+    for (int read = 0; read < MemberReadLimit; ++read) {
+        if (std::fgets(jclLine, sizeof jclLine, memberFile) == nullptr) break;
+        writeSysout("%s", jclLine);
+    }
+    std::fclose(memberFile);
+    memberFile = nullptr;
+}
