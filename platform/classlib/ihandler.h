@@ -44,7 +44,6 @@ public:
     virtual Boolean defaultProcedure(IEvent& event);
 
 private:
-    friend class IWindowRegistry;
     Boolean enabledState = true;
     std::vector<unsigned long> attachedHandles;
 };
