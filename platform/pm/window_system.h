@@ -119,7 +119,7 @@ Handle loadDialog(unsigned templateId, Handle parent, Handle owner);
 void destroyWindow(Handle window);
 bool isWindow(Handle window);
 
-WindowClass windowClass(Handle window);
+WindowClass windowClass(Handle window);  // Desktop for a handle that is not a window
 Handle parentOf(Handle window);
 Handle ownerOf(Handle window);
 unsigned windowId(Handle window);
@@ -134,7 +134,7 @@ std::string windowText(Handle window);
 bool setWindowText(Handle window, const std::string& text);
 
 std::uint32_t windowStyle(Handle window);
-std::uint32_t frameFlagsOf(Handle window);
+std::uint32_t frameFlagsOf(Handle window);  // a frame styled FS_SIZEBORDER has FCF_SIZEBORDER too
 std::string presentationFont(Handle window);
 std::optional<Rgb> foregroundColor(Handle window);
 std::optional<Rgb> backgroundColor(Handle window);
@@ -222,19 +222,24 @@ void defaultProcessing(const Message& message);
 // False when there is nothing.
 bool peekMessage(Message& message);
 void dispatchMessage(const Message& message);  // dropped when the window is dead
-// Dispatches until nothing is left or WM_QUIT has been taken; returns the count.
+// Dispatches until nothing is left or WM_QUIT has been taken; returns the count
+// of messages dispatched (WM_QUIT is taken, not dispatched).
 std::size_t pumpMessages();
 bool quitPosted();
 
 // ---- User input (the display and the headless desktop call these) ----
 
-void clickButton(Handle button);                    // WM_COMMAND (id, CMDSRC_PUSHBUTTON) posted to the owner
+void clickButton(Handle button);                    // WM_COMMAND (id, CMDSRC_PUSHBUTTON) posted to the owner;
+                                                    // nothing for a WS_DISABLED button
 // Chooses a menu item: WM_COMMAND (id, CMDSRC_MENU) posted to the frame. False,
 // and nothing posted, for an unknown id, a pull-down, or a greyed item or one
 // under a greyed pull-down.
 bool chooseMenuItem(Handle frame, unsigned itemId);
-void initMenu(Handle frame, unsigned pullDownId);  // WM_INITMENU sent to the frame
-// Typing at the cursor: refused by a read-only control; an entry field takes no
+// WM_INITMENU sent to the frame; nothing for an id that is not a pull-down of
+// its menu, or for a greyed pull-down (or one under a greyed pull-down).
+void initMenu(Handle frame, unsigned pullDownId);
+// Typing at the cursor of an entry field, a multi-line edit or an editable
+// combination box: refused by a read-only control; an entry field takes no
 // character past its limit. Returns the number of characters taken.
 std::size_t typeText(Handle control, const std::string& text);
 // The display's path for edits made in a widget: the control's whole new text
@@ -251,13 +256,14 @@ public:
     virtual void windowCreated(Handle) {}
     virtual void windowDestroyed(Handle) {}   // called just before the handle dies
     virtual void windowChanged(Handle, Change) {}
-    virtual void queueChanged() {}            // a message was posted or a timer started/stopped
+    virtual void queueChanged() {}            // a message was posted or a timer started, stopped or rescheduled
 };
 void addObserver(Observer* observer);
 void removeObserver(Observer* observer);
 
 // The display's event loop. runEventLoop() runs it when one is installed, and
-// otherwise pumps messages itself, sleeping until the next timer, until WM_QUIT.
+// otherwise pumps messages itself, sleeping until the next timer, until WM_QUIT
+// (or until nothing can arrive any more: no message waits and no timer runs).
 class EventLoop {
 public:
     virtual ~EventLoop() = default;
