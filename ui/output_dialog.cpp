@@ -1,0 +1,78 @@
+// The output window: loading and saving "sysout.dat" in the editor's text
+// format (CR LF line ends, one 0x1A end mark written after the text).
+#include "ui/output_dialog.h"
+
+#include "engine/records.h"
+#include "platform/classlib/iexcept.h"
+#include "platform/classlib/iresource.h"
+
+namespace {
+
+constexpr unsigned long OutputTemplate = 258;
+constexpr unsigned long CloseButtonId = 1000;
+constexpr unsigned long DisplayButtonId = 1001;
+constexpr unsigned long SaveButtonId = 1002;
+constexpr const char* OutputFileName = "sysout.dat";
+
+}  // namespace
+
+OutputDialog::OutputDialog(IWindow* owner)
+    : IFrameWindow(IResourceId(OutputTemplate), IWindow::desktopWindow(), owner) {
+    ICommandHandler::handleEventsFor(this);
+    IFrameHandler::handleEventsFor(this);
+
+    closeButton = new IPushButton(CloseButtonId, this);
+    displayButton = new IPushButton(DisplayButtonId, this);
+    saveButton = new IPushButton(SaveButtonId, this);
+    editor = new IMultiLineEdit(1003, this);
+
+    outputWindowOpen = 1;
+    setFocus();
+    show(true);
+}
+
+OutputDialog::~OutputDialog() = default;
+
+IBase::Boolean OutputDialog::onActivated(IFrameEvent&) {
+    return true;
+}
+
+IBase::Boolean OutputDialog::onDeactivated(IFrameEvent&) {
+    return true;
+}
+
+IBase::Boolean OutputDialog::closed(IFrameEvent& event) {
+    outputWindowOpen = 0;
+    return IFrameHandler::closed(event);
+}
+
+IBase::Boolean OutputDialog::onCommand(ICommandEvent& event) {
+    switch (event.commandId()) {
+    case CloseButtonId:
+        outputWindowOpen = 0;
+        close();
+        return true;
+    case DisplayButtonId:
+        displayOutput();
+        return true;
+    case SaveButtonId:
+        saveOutput();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A missing or unreadable "sysout.dat" inserts nothing, and the window stays
+// as it was.
+void OutputDialog::displayOutput() {
+    try {
+        editor->importFromFile(OutputFileName, IMultiLineEdit::cfText);
+    } catch (const IAccessError&) {
+    }
+}
+
+// A file that cannot be written is left alone, and the editor keeps its text.
+void OutputDialog::saveOutput() {
+    editor->exportToFile(OutputFileName, IMultiLineEdit::cfText);
+}
