@@ -1,0 +1,110 @@
+// Shared fixture and helpers of the engine tests (see engine_test_support.h).
+#include "tests/engine/engine_test_support.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/analysis.h"
+#include "engine/generation.h"
+#include "engine/layout_writers.h"
+#include "engine/records.h"
+
+namespace {
+
+void resetEngineGlobals() {
+    std::memset(&LogonInfo, 0, sizeof LogonInfo);
+    std::memset(CurrentFileName, 0, sizeof CurrentFileName);
+    StatusMessage = "";
+    DisplayText = "";
+    std::memset(&AnalysisParameters, 0, sizeof AnalysisParameters);
+    std::memset(&GenerationOptions, 0, sizeof GenerationOptions);
+    std::memset(&FieldLayout, 0, sizeof FieldLayout);
+    std::memset(&AnalysisWorkArea, 0, sizeof AnalysisWorkArea);
+    outputWindowOpen = 0;
+    std::memset(dataSetPath, 0, sizeof dataSetPath);
+    std::memset(recordBuffer, 0, sizeof recordBuffer);
+    std::memset(jclLine, 0, sizeof jclLine);
+    std::memset(optionsText, 0, sizeof optionsText);
+    std::memset(dateDescription, 0, sizeof dateDescription);
+    std::memset(pliPicture, 0, sizeof pliPicture);
+    inputSuffix = '\0';
+    outputSuffix = '\0';
+}
+
+char ebcdicOf(char character) {
+    if (character >= 'A' && character <= 'I') return static_cast<char>(0xC1 + character - 'A');
+    if (character >= 'J' && character <= 'R') return static_cast<char>(0xD1 + character - 'J');
+    if (character >= 'S' && character <= 'Z') return static_cast<char>(0xE2 + character - 'S');
+    if (character >= '0' && character <= '9') return static_cast<char>(0xF0 + character - '0');
+    if (character == ' ') return 0x40;
+    if (character == '-') return 0x60;
+    if (character == '/') return 0x61;
+    ADD_FAILURE() << "no EBCDIC for '" << character << "' in the test helper";
+    return 0;
+}
+
+}  // namespace
+
+void EngineTest::SetUp() {
+    previousDirectory = std::filesystem::current_path().string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "engine-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    workingDirectory = pattern;
+    std::filesystem::current_path(workingDirectory);
+    std::filesystem::create_directory("host");
+    std::filesystem::create_directory("proclib");
+    resetEngineGlobals();
+}
+
+void EngineTest::TearDown() {
+    std::filesystem::current_path(previousDirectory);
+    std::filesystem::remove_all(workingDirectory);
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(file.good()) << path;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::string withCrLf(const std::string& text) {
+    std::string result;
+    for (char character : text) {
+        if (character == '\n') result += '\r';
+        result += character;
+    }
+    return result;
+}
+
+std::string ebcdic(const std::string& text) {
+    std::string result;
+    for (char character : text) result += ebcdicOf(character);
+    return result;
+}
+
+void setLogon(const char* userId, const char* project) {
+    std::snprintf(LogonInfo.userId, sizeof LogonInfo.userId, "%s", userId);
+    std::snprintf(LogonInfo.project, sizeof LogonInfo.project, "%s", project);
+}
+
+void setDataSetName(const char* name) { std::snprintf(CurrentFileName, sizeof CurrentFileName, "%s", name); }
+
+void analyzeCopy(const std::string& bytes, const char* name) {
+    writeFile(std::string("host/") + name, bytes);
+    setDataSetName(name);
+    AnalysisParameters.recordLength = 48;
+    AnalysisParameters.recordCount = 2;
+    analyzeDataSet();
+}

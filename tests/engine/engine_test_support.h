@@ -1,0 +1,33 @@
+// What the engine tests share: a fresh working directory with host/ and
+// proclib/ for every test, the engine's globals reset to their start values,
+// and small helpers for files, EBCDIC records and CR LF text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::string previousDirectory;
+    std::string workingDirectory;
+};
+
+void writeFile(const std::string& path, const std::string& bytes);
+std::string readFile(const std::string& path);
+bool fileExists(const std::string& path);
+
+// The text as the workstation stores it: every "\n" becomes CR LF.
+std::string withCrLf(const std::string& text);
+
+// EBCDIC for the letters, digits, blank, minus and slash of an ASCII text.
+std::string ebcdic(const std::string& text);
+
+void setLogon(const char* userId, const char* project);
+void setDataSetName(const char* name);
+// Analyses host/NAME holding the given bytes with 48-byte records, two of them.
+void analyzeCopy(const std::string& bytes, const char* name = "TEST.DATA");
