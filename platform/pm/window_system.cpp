@@ -193,8 +193,8 @@ void layOutClient(Handle frameHandle) {
     Window* frame = findWindow(frameHandle);
     if (frame == nullptr || frame->client == NullHandle) return;
     Insets insets = frameInsets(frame->frameFlags);
-    Rect clientRect{insets.left, insets.bottom, frame->rect.width - insets.left - insets.right,
-                    frame->rect.height - insets.top - insets.bottom};
+    Rect clientRect{insets.left, insets.bottom, std::max(0, frame->rect.width - insets.left - insets.right),
+                    std::max(0, frame->rect.height - insets.top - insets.bottom)};
     setWindowRect(frame->client, clientRect);
 }
 
@@ -355,9 +355,10 @@ void setClient(Handle frameHandle, Handle client) {
     if (frame == nullptr || frame->windowClass != WindowClass::Frame) return;
     if (client != NullHandle && findWindow(client) == nullptr) return;
     if (frame->client == client) return;
+    // The client keeps its size until the frame's size changes: a program reads
+    // the client's size after setting it, to size the frame around it.
     frame->client = client;
     detail::notifyChanged(frameHandle, Change::Client);
-    layOutClient(frameHandle);
 }
 
 Handle clientOf(Handle frameHandle) {

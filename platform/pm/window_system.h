@@ -146,7 +146,8 @@ bool isVisible(Handle window);
 void showWindow(Handle window, bool visible);
 
 // A frame's client window fills the frame's area inside its insets, and is laid
-// out again whenever the frame's size changes.
+// out again whenever the frame's size changes. Setting the client leaves the
+// client's size as it is, so that a program can size the frame around it.
 void setClient(Handle frame, Handle client);
 Handle clientOf(Handle frame);
 
