@@ -27,7 +27,8 @@ int sampledRecordCount() { return std::max(AnalysisParameters.recordCount, 0); }
 
 void upperCaseInPlace(char* text, int width) {
     for (int index = 0; index < width && text[index] != '\0'; ++index) {
-        if (text[index] >= 'a' && text[index] <= 'z') text[index] = static_cast<char>(text[index] - 'a' + 'A');
+        if (text[index] >= 'a' && text[index] <= 'z')
+            text[index] = static_cast<char>(text[index] - 'a' + 'A');
     }
 }
 
@@ -119,10 +120,17 @@ void noteNibbles(int position) {
 
 void noteSpecialBytes(int position) {
     switch (recordBuffer[position]) {
-        case EbcdicBlank: AnalysisWorkArea.specialBytesSeen[position][BlankByte] = 1; break;
-        case EbcdicMinus: AnalysisWorkArea.specialBytesSeen[position][MinusByte] = 1; break;
-        case EbcdicSlash: AnalysisWorkArea.specialBytesSeen[position][SlashByte] = 1; break;
-        default: break;
+        case EbcdicBlank:
+            AnalysisWorkArea.specialBytesSeen[position][BlankByte] = 1;
+            break;
+        case EbcdicMinus:
+            AnalysisWorkArea.specialBytesSeen[position][MinusByte] = 1;
+            break;
+        case EbcdicSlash:
+            AnalysisWorkArea.specialBytesSeen[position][SlashByte] = 1;
+            break;
+        default:
+            break;
     }
 }
 

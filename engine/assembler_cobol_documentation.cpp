@@ -7,8 +7,8 @@
 
 void writeAssemblerProgram() {
     if (GenerationOptions.generateOption != GenerateOption::None) {
-        writeSysout("*        Engineer: %s,    Project: %s,    %s     \n", LogonInfo.userId, LogonInfo.project,
-                    optionsText);
+        writeSysout("*        Engineer: %s,    Project: %s,    %s     \n", LogonInfo.userId,
+                    LogonInfo.project, optionsText);
         writeSysout("%-8.8s CSECT   \n", LogonInfo.project);
     }
     writeSysout("*...     generate linkage, file open, and assignment instructions \n");

@@ -23,8 +23,8 @@ void writeCFieldMove(FieldDefinition& field) {
     if (isDate(field)) {
         writeSysout("     /* KVCDAT  parameters: langopt, abstraction, type */ \n");
         writeSysout("     KVCDAT(&(%s%c.%s), &(%s%c.%s), %d, %d, %d); /* date */ \n", project(), outputSuffix,
-                    field.name, project(), inputSuffix, field.name, option(), static_cast<int>(field.dateFormat),
-                    static_cast<int>(field.dataClass));
+                    field.name, project(), inputSuffix, field.name, option(),
+                    static_cast<int>(field.dateFormat), static_cast<int>(field.dataClass));
         return;
     }
     writeSysout("      %s%c.%s = %s%c.%s;  /* move non-date data */ \n", project(), outputSuffix, field.name,
@@ -38,7 +38,8 @@ void writeCBody() {
     writeSysout("  /*  additional declarations */  \n");
     writeSysout("  long j;  \n");
     writeSysout("  for (j = 0; j < 99999 ; j++) {  \n");
-    writeSysout("     fread(%s%c, sizeof(*%s%c), 1, sysut1); \n", project(), inputSuffix, project(), inputSuffix);
+    writeSysout("     fread(%s%c, sizeof(*%s%c), 1, sysut1); \n", project(), inputSuffix, project(),
+                inputSuffix);
     for (int index = 0; index < fieldsInUse(); ++index) writeCFieldMove(FieldLayout.fields[index]);
     writeSysout("     fwrite(%s%c, sizeof(*%s%c), 1, sysut2); \n\n", project(), outputSuffix, project(),
                 outputSuffix);
@@ -49,8 +50,8 @@ void writeCBody() {
 
 void writePliDateMove(const FieldDefinition& field) {
     writeSysout("     /* KVPDAT  parameters: langopt, abstraction, type */ \n");
-    writeSysout("     %s%c.%s = KVPDAT( %s%c.%s, %d, %d, %d); /* date */ \n", project(), outputSuffix, field.name,
-                project(), inputSuffix, field.name, option(), static_cast<int>(field.dateFormat),
+    writeSysout("     %s%c.%s = KVPDAT( %s%c.%s, %d, %d, %d); /* date */ \n", project(), outputSuffix,
+                field.name, project(), inputSuffix, field.name, option(), static_cast<int>(field.dateFormat),
                 static_cast<int>(field.dataClass));
 }
 

@@ -27,48 +27,80 @@ constexpr int MemberReadLimit = 20;
 
 const char* optionsWord(GenerateOption option) {
     switch (option) {
-        case GenerateOption::WrapOpen: return "WRAP OPEN";
-        case GenerateOption::WrapClose: return "WRAP CLOSE";
-        case GenerateOption::PivotOpen: return "PIVOT OPEN";
-        case GenerateOption::PivotClose: return "PIVOT CLOSE";
-        case GenerateOption::None: return "NONE";
-        default: return "";
+        case GenerateOption::WrapOpen:
+            return "WRAP OPEN";
+        case GenerateOption::WrapClose:
+            return "WRAP CLOSE";
+        case GenerateOption::PivotOpen:
+            return "PIVOT OPEN";
+        case GenerateOption::PivotClose:
+            return "PIVOT CLOSE";
+        case GenerateOption::None:
+            return "NONE";
+        default:
+            return "";
     }
 }
 
 const char* languageCode(TargetLanguage language) {
     switch (language) {
-        case TargetLanguage::Cobol: return "COB";
-        case TargetLanguage::Pli: return "PLI";
-        case TargetLanguage::Assembler: return "ASM";
-        case TargetLanguage::C: return "CPP";
-        case TargetLanguage::Documentation: return "DOC";
-        default: return "";
+        case TargetLanguage::Cobol:
+            return "COB";
+        case TargetLanguage::Pli:
+            return "PLI";
+        case TargetLanguage::Assembler:
+            return "ASM";
+        case TargetLanguage::C:
+            return "CPP";
+        case TargetLanguage::Documentation:
+            return "DOC";
+        default:
+            return "";
     }
 }
 
 const char* jclCode(JclKind kind) {
     switch (kind) {
-        case JclKind::Compile: return "C";
-        case JclKind::CompileLink: return "CL";
-        case JclKind::CompileLinkGo: return "CLG";
-        case JclKind::Go: return "G";
-        case JclKind::Iebupdte: return "PRT";
-        case JclKind::Iebptpch: return "UPDT";
-        case JclKind::UserDefinedA: return "ERR";
-        case JclKind::UserDefinedB: return "ERR";
-        default: return "";
+        case JclKind::Compile:
+            return "C";
+        case JclKind::CompileLink:
+            return "CL";
+        case JclKind::CompileLinkGo:
+            return "CLG";
+        case JclKind::Go:
+            return "G";
+        case JclKind::Iebupdte:
+            return "PRT";
+        case JclKind::Iebptpch:
+            return "UPDT";
+        case JclKind::UserDefinedA:
+            return "ERR";
+        case JclKind::UserDefinedB:
+            return "ERR";
+        default:
+            return "";
     }
 }
 
 void callLanguageWriter() {
     switch (GenerationOptions.targetLanguage) {
-        case TargetLanguage::Cobol: writeCobolStub(); break;
-        case TargetLanguage::Pli: writePliProgram(); break;
-        case TargetLanguage::Assembler: writeAssemblerProgram(); break;
-        case TargetLanguage::C: writeCProgram(); break;
-        case TargetLanguage::Documentation: writeDocumentation(); break;
-        default: break;
+        case TargetLanguage::Cobol:
+            writeCobolStub();
+            break;
+        case TargetLanguage::Pli:
+            writePliProgram();
+            break;
+        case TargetLanguage::Assembler:
+            writeAssemblerProgram();
+            break;
+        case TargetLanguage::C:
+            writeCProgram();
+            break;
+        case TargetLanguage::Documentation:
+            writeDocumentation();
+            break;
+        default:
+            break;
     }
 }
 
@@ -135,7 +167,8 @@ void openSysout() {
 
 void generateOnce() {
     writeJcl();
-    std::snprintf(optionsText, sizeof optionsText, "Options: %s", optionsWord(GenerationOptions.generateOption));
+    std::snprintf(optionsText, sizeof optionsText, "Options: %s",
+                  optionsWord(GenerationOptions.generateOption));
     callLanguageWriter();
 }
 

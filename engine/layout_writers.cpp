@@ -75,7 +75,9 @@ void describeDateFormat(int fieldIndex, int variant) {
             set(dateDescription, "Packed YY DDD S");
             if (isExpanded(variant)) set(dateDescription, "Expanded to YYYY DDD S");
             break;
-        default: set(dateDescription, "Non-Date Field "); break;
+        default:
+            set(dateDescription, "Non-Date Field ");
+            break;
     }
 }
 
@@ -95,7 +97,8 @@ void writeDsect(int variant) {
         describeDateFormat(index, variant);
         int bytes = fieldBytes(field, variant);
         writeSysout("%-8.8s   DS   %s%-3d             %3d %3d %3d  %-25.25s\n", field.name,
-                    typeWord(field.dataClass, DsectWriter), bytes, index + 1, startColumn, bytes, dateDescription);
+                    typeWord(field.dataClass, DsectWriter), bytes, index + 1, startColumn, bytes,
+                    dateDescription);
         startColumn += bytes;
     }
     writeSysout("          END      \n\n");
@@ -115,9 +118,9 @@ void writeDocFieldTable(int variant) {
         const FieldDefinition& field = fieldAt(index);
         describeDateFormat(index, variant);
         int bytes = fieldBytes(field, variant);
-        writeSysout("     %3d    %3d   %-10.10s %10.10s   %3d   %3d   %-25s \n", index + 1, startColumn, field.name,
-                    typeWord(field.dataClass, DocumentationWriter), fieldDigits(field, variant), bytes,
-                    dateDescription);
+        writeSysout("     %3d    %3d   %-10.10s %10.10s   %3d   %3d   %-25s \n", index + 1, startColumn,
+                    field.name, typeWord(field.dataClass, DocumentationWriter), fieldDigits(field, variant),
+                    bytes, dateDescription);
         startColumn += bytes;
     }
     writeSysout("      \n\n");
@@ -135,12 +138,12 @@ void writePliDeclare(int variant) {
         describeDateFormat(index, variant);
         int bytes = fieldBytes(field, variant);
         if (field.dataClass == DataClass::ZonedDate)
-            writeSysout("    2 %-8s %s%c%s%c%c /* %3d %3d %3d  %-25s */\n", field.name, "PIC", '\'', pliPicture,
-                        '\'', terminator, index + 1, startColumn, bytes, dateDescription);
+            writeSysout("    2 %-8s %s%c%s%c%c /* %3d %3d %3d  %-25s */\n", field.name, "PIC", '\'',
+                        pliPicture, '\'', terminator, index + 1, startColumn, bytes, dateDescription);
         else
             writeSysout("    2 %-8s %s%c%d%c%c /* %3d %3d %3d  %-25s */\n", field.name,
-                        typeWord(field.dataClass, PliWriter), '(', fieldDigits(field, variant), ')', terminator,
-                        index + 1, startColumn, bytes, dateDescription);
+                        typeWord(field.dataClass, PliWriter), '(', fieldDigits(field, variant), ')',
+                        terminator, index + 1, startColumn, bytes, dateDescription);
         startColumn += bytes;
     }
 }
@@ -155,9 +158,9 @@ void writeCStruct(int variant) {
         const FieldDefinition& field = fieldAt(index);
         describeDateFormat(index, variant);
         int bytes = fieldBytes(field, variant);
-        writeSysout("      %-8s %8.8s%c%2d%c%c  /* %3d %3d %3d  %-25s */\n", typeWord(field.dataClass, CWriter),
-                    field.name, '[', fieldDigits(field, variant), ']', ';', index + 1, startColumn, bytes,
-                    dateDescription);
+        writeSysout("      %-8s %8.8s%c%2d%c%c  /* %3d %3d %3d  %-25s */\n",
+                    typeWord(field.dataClass, CWriter), field.name, '[', fieldDigits(field, variant), ']',
+                    ';', index + 1, startColumn, bytes, dateDescription);
         startColumn += bytes;
     }
     writeSysout("      }   *%s%c; \n\n", LogonInfo.project, layoutSuffix(variant));
@@ -178,6 +181,7 @@ void setStructureSuffixes() {
             inputSuffix = ' ';
             outputSuffix = ' ';
             break;
-        default: break;
+        default:
+            break;
     }
 }

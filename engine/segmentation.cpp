@@ -46,9 +46,7 @@ bool fieldContinues(char current, char next, OpenField& field) {
 }
 
 // The tag is written whole; near the record's end it runs past recordLength.
-void writeDateTag(int start, const char* tag) {
-    std::memcpy(AnalysisWorkArea.fieldTypeRow + start, tag, 4);
-}
+void writeDateTag(int start, const char* tag) { std::memcpy(AnalysisWorkArea.fieldTypeRow + start, tag, 4); }
 
 void endField(int lastPosition, OpenField& field) {
     FieldDefinition& definition = FieldLayout.fields[field.index];

@@ -9,7 +9,7 @@
 #include <string>
 
 class IString {
-public:
+  public:
     IString() = default;
     IString(const char* text);  // a null pointer gives the empty string
     IString(const IString& other) = default;
@@ -29,7 +29,7 @@ public:
     unsigned length() const;
     bool isEmpty() const;
 
-private:
+  private:
     std::string bytes;
 };
 

@@ -21,11 +21,13 @@ std::string packed(std::initializer_list<int> bytes) {
 }
 
 std::string smithRecord() {
-    return ebcdic("SMITH     12/31/99") + packed({0x99, 0x36, 0x5C}) + ebcdic("0001234" + std::string(20, ' '));
+    return ebcdic("SMITH     12/31/99") + packed({0x99, 0x36, 0x5C}) +
+           ebcdic("0001234" + std::string(20, ' '));
 }
 
 std::string jonesRecord() {
-    return ebcdic("JONES     01/15/98") + packed({0x98, 0x01, 0x5C}) + ebcdic("0000500" + std::string(20, ' '));
+    return ebcdic("JONES     01/15/98") + packed({0x98, 0x01, 0x5C}) +
+           ebcdic("0000500" + std::string(20, ' '));
 }
 
 std::string row(const char* text) { return std::string(text); }
@@ -167,7 +169,8 @@ TEST_F(Analysis, ShortCopiesCountUnreadPositionsAsZeroBytes) {
         std::string record1High;
     } cases[] = {
         {"empty", "", std::string(48, '0'), std::string(48, '0')},
-        {"one byte", std::string(1, static_cast<char>(0xC1)), "C" + std::string(47, '0'), std::string(48, '0')},
+        {"one byte", std::string(1, static_cast<char>(0xC1)), "C" + std::string(47, '0'),
+         std::string(48, '0')},
         {"95 bytes", std::string(95, static_cast<char>(0xF5)), std::string(48, 'F'),
          std::string(47, 'F') + "0"},
     };
@@ -186,8 +189,8 @@ TEST_F(Analysis, ShortCopiesCountUnreadPositionsAsZeroBytes) {
 }
 
 TEST_F(Analysis, ThreeOrMoreSampledRecordsFillTheViewWithTheFirstThree) {
-    std::string copy = ebcdic(std::string(48, 'A')) + ebcdic(std::string(48, 'B')) + ebcdic(std::string(48, 'C')) +
-                       ebcdic(std::string(48, 'U'));
+    std::string copy = ebcdic(std::string(48, 'A')) + ebcdic(std::string(48, 'B')) +
+                       ebcdic(std::string(48, 'C')) + ebcdic(std::string(48, 'U'));
     writeFile("host/FOUR", copy);
     setDataSetName("FOUR");
     AnalysisParameters = {48, 4};
@@ -196,7 +199,8 @@ TEST_F(Analysis, ThreeOrMoreSampledRecordsFillTheViewWithTheFirstThree) {
     EXPECT_EQ(row(AnalysisWorkArea.RecordView[3]), std::string(48, 'B'));
     EXPECT_EQ(row(AnalysisWorkArea.RecordView[6]), std::string(48, 'C'));
     EXPECT_EQ(row(AnalysisWorkArea.RecordView[8]), std::string(48, '3'));
-    EXPECT_EQ(row(AnalysisWorkArea.leftNibbleRow), std::string(48, 'a')) << "the fourth record is sampled too";
+    EXPECT_EQ(row(AnalysisWorkArea.leftNibbleRow), std::string(48, 'a'))
+        << "the fourth record is sampled too";
 }
 
 TEST_F(Analysis, RecordLengthsOutsideTheTablesAreHeldWithinThem) {

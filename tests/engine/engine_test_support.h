@@ -8,11 +8,11 @@
 #include <string>
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
-private:
+  private:
     std::string previousDirectory;
     std::string workingDirectory;
 };

@@ -49,7 +49,8 @@ TEST_F(Generation, JobCardsForTheLogon) {
         setLogon(item.userId, item.project);
         generate();
         std::string stub = std::string("REMARKS - CALLED KAVORIN COBOL GENERATOR STUB. \n") +
-                           "REMARKS - PARAMETERS WERE " + item.userId + " " + item.project + " Options: NONE \n";
+                           "REMARKS - PARAMETERS WERE " + item.userId + " " + item.project +
+                           " Options: NONE \n";
         EXPECT_EQ(sysout(), withCrLf(std::string(item.jobCard) + "//*JES\n//COBC\n" + stub)) << item.project;
     }
     EXPECT_EQ(StatusMessage, "") << "a run without a failure sets no status";
@@ -81,9 +82,9 @@ TEST_F(Generation, MemberNamesByLanguageAndJclKind) {
         GenerationOptions.targetLanguage = item.language;
         GenerationOptions.jclKind = item.kind;
         generate();
-        std::string expectedStart =
-            withCrLf(std::string("//PAY      JOB (1234,5678),USER01,CLASS=A,MSGLEVEL=(1,1)\n//*JES\n//MEMBER ") +
-                     item.member + "\n");
+        std::string expectedStart = withCrLf(
+            std::string("//PAY      JOB (1234,5678),USER01,CLASS=A,MSGLEVEL=(1,1)\n//*JES\n//MEMBER ") +
+            item.member + "\n");
         EXPECT_EQ(sysout().substr(0, expectedStart.size()), expectedStart) << item.member;
         EXPECT_EQ(StatusMessage, "") << item.member;
     }
@@ -118,7 +119,8 @@ TEST_F(Generation, MemberCopiesTakeAtMostTwentyReadsVerbatim) {
         std::string copied;
     } cases[] = {
         {"25 short lines", shortLines, first20},
-        {"a 100-character line counts twice", longLine + shortLines, longLine + first20.substr(0, first20.size() - 18)},
+        {"a 100-character line counts twice", longLine + shortLines,
+         longLine + first20.substr(0, first20.size() - 18)},
         {"79-character lines take two reads each", repeat(line79, 15), repeat(line79, 10)},
         {"78-character lines take one read each", repeat(line78, 15), repeat(line78, 15)},
         {"80-character lines take two reads each", repeat(line80, 15), repeat(line80, 10)},
@@ -135,8 +137,8 @@ TEST_F(Generation, MemberCopiesTakeAtMostTwentyReadsVerbatim) {
     for (const Case& item : cases) {
         writeMember("COBC.JCL", item.member);
         generate();
-        EXPECT_EQ(sysout(),
-                  withCrLf("//PAY      JOB (1234,5678),USER01,CLASS=A,MSGLEVEL=(1,1)\n" + item.copied + CobolStubForNone))
+        EXPECT_EQ(sysout(), withCrLf("//PAY      JOB (1234,5678),USER01,CLASS=A,MSGLEVEL=(1,1)\n" +
+                                     item.copied + CobolStubForNone))
             << item.label;
     }
     EXPECT_EQ(StatusMessage, "") << "an empty member sets no status";
@@ -230,15 +232,16 @@ TEST_F(Generation, BothRunsWriteTwoPassesAndLeaveTheCloseOption) {
         generate();
         auto pass = [](const char* word) {
             return std::string("//PAY      JOB (1234,5678),USER01,CLASS=A,MSGLEVEL=(1,1)\n//JES\n//COBC\n") +
-                   "REMARKS - CALLED KAVORIN COBOL GENERATOR STUB. \n" + "REMARKS - PARAMETERS WERE USER01 PAY Options: " +
-                   word + " \n";
+                   "REMARKS - CALLED KAVORIN COBOL GENERATOR STUB. \n" +
+                   "REMARKS - PARAMETERS WERE USER01 PAY Options: " + word + " \n";
         };
         EXPECT_EQ(sysout(), withCrLf(pass(item.openWord) + pass(item.closeWord))) << item.openWord;
         EXPECT_EQ(GenerationOptions.generateOption, item.after) << item.openWord;
         EXPECT_EQ(optionsText, std::string("Options: ") + item.closeWord);
     }
-    for (GenerateOption single : {GenerateOption::WrapOpen, GenerateOption::WrapClose, GenerateOption::PivotOpen,
-                                  GenerateOption::PivotClose, GenerateOption::None}) {
+    for (GenerateOption single :
+         {GenerateOption::WrapOpen, GenerateOption::WrapClose, GenerateOption::PivotOpen,
+          GenerateOption::PivotClose, GenerateOption::None}) {
         GenerationOptions.generateOption = single;
         generate();
         EXPECT_EQ(GenerationOptions.generateOption, single) << "one pass leaves the option";

@@ -188,7 +188,8 @@ C         DSECT
 
 )"},
     };
-    for (const Case& item : cases) EXPECT_EQ(writtenBy([&] { item.writer(2); }), withCrLf(item.expected)) << item.label;
+    for (const Case& item : cases)
+        EXPECT_EQ(writtenBy([&] { item.writer(2); }), withCrLf(item.expected)) << item.label;
     std::string unexpandedStart =
         withCrLf("         EJECT  \n*        The following DSECT is not Y2K compliant. \n          DSECT\n");
     EXPECT_EQ(writtenBy([] { writeDsect(1); }).substr(0, unexpandedStart.size()), unexpandedStart)
@@ -252,10 +253,10 @@ TEST_F(LayoutWriters, SuffixesFollowTheConversionOptionsAndKeepTheirValuesOtherw
         char input;
         char output;
     } steps[] = {
-        {GenerateOption::None, '\0', '\0'},      {GenerateOption::WrapOpen, 'C', ' '},
-        {GenerateOption::None, 'C', ' '},        {GenerateOption::WrapBoth, 'C', ' '},
-        {GenerateOption::WrapClose, ' ', 'C'},   {GenerateOption::PivotBoth, ' ', 'C'},
-        {GenerateOption::PivotOpen, ' ', ' '},   {GenerateOption::WrapOpen, 'C', ' '},
+        {GenerateOption::None, '\0', '\0'},     {GenerateOption::WrapOpen, 'C', ' '},
+        {GenerateOption::None, 'C', ' '},       {GenerateOption::WrapBoth, 'C', ' '},
+        {GenerateOption::WrapClose, ' ', 'C'},  {GenerateOption::PivotBoth, ' ', 'C'},
+        {GenerateOption::PivotOpen, ' ', ' '},  {GenerateOption::WrapOpen, 'C', ' '},
         {GenerateOption::PivotClose, ' ', ' '},
     };
     for (const Step& step : steps) {
@@ -269,10 +270,12 @@ TEST_F(LayoutWriters, SuffixesFollowTheConversionOptionsAndKeepTheirValuesOtherw
 TEST_F(LayoutWriters, DocumentationIsTheSameReportForEveryOption) {
     setPayrollLayout();
     GenerationOptions.targetLanguage = TargetLanguage::Documentation;
-    std::string expected = withCrLf(std::string("  Ostrevan Co. - KAVORIN - Year 2000 - Documentation.\n"
-                                                "  This Report was prepared by USER01.  It documents the PAYROLL Task.\n") +
-                                    PayrollTable1 + PayrollTable2);
-    for (GenerateOption option : {GenerateOption::None, GenerateOption::WrapOpen, GenerateOption::PivotClose}) {
+    std::string expected =
+        withCrLf(std::string("  Ostrevan Co. - KAVORIN - Year 2000 - Documentation.\n"
+                             "  This Report was prepared by USER01.  It documents the PAYROLL Task.\n") +
+                 PayrollTable1 + PayrollTable2);
+    for (GenerateOption option :
+         {GenerateOption::None, GenerateOption::WrapOpen, GenerateOption::PivotClose}) {
         GenerationOptions.generateOption = option;
         generate();
         EXPECT_EQ(readFile("sysout.dat"), expected) << static_cast<int>(option);

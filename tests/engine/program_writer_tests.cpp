@@ -36,7 +36,9 @@ std::string generated(TargetLanguage language, GenerateOption option) {
     return readFile("sysout.dat");
 }
 
-bool holds(const std::string& text, const std::string& line) { return text.find(withCrLf(line)) != std::string::npos; }
+bool holds(const std::string& text, const std::string& line) {
+    return text.find(withCrLf(line)) != std::string::npos;
+}
 
 const char* const PayCWrapClose = R"(  /* Engineer: USER01,    Project: PAY,    Options: WRAP CLOSE */ 
   /*  Include headers */  
@@ -133,7 +135,8 @@ TEST_F(ProgramWriters, WrapBothWritesBothDirections) {
             EXPECT_TRUE(holds(openPass, "     fread(PAYC, sizeof(*PAYC), 1, sysut1); \n"));
             EXPECT_TRUE(holds(openPass, "     KVCDAT(&(PAY .FLD0), &(PAYC.FLD0), 10, 5, 20); /* date */ \n"));
             EXPECT_TRUE(holds(openPass, "     fwrite(PAY , sizeof(*PAY ), 1, sysut2); \n\n"));
-            EXPECT_TRUE(holds(closePass, "     KVCDAT(&(PAYC.FLD0), &(PAY .FLD0), 11, 5, 20); /* date */ \n"));
+            EXPECT_TRUE(
+                holds(closePass, "     KVCDAT(&(PAYC.FLD0), &(PAY .FLD0), 11, 5, 20); /* date */ \n"));
         } else {
             EXPECT_TRUE(holds(openPass, "     READ INTO(PAYC) FILE(SYSUT1); \n"));
             EXPECT_TRUE(holds(openPass, "     PAY .FLD0 = KVPDAT( PAYC.FLD0, 10, 5, 20); /* date */ \n"));
@@ -163,24 +166,28 @@ TEST_F(ProgramWriters, BodiesWithoutDateFieldsOrWithoutFields) {
     setField(1, 7, DataClass::Character, DateFormat::NoDate);
     FieldLayout.fieldCount = 2;
     std::string c = generated(TargetLanguage::C, GenerateOption::WrapOpen);
-    EXPECT_TRUE(holds(c, "     fread(PAYC, sizeof(*PAYC), 1, sysut1); \n"
-                         "      PAY .FLD0 = PAYC.FLD0;  /* move non-date data */ \n"
-                         "          /* C/370 string assignment */   \n"
-                         "      PAY .FLD1 = PAYC.FLD1;  /* move non-date data */ \n"
-                         "          /* C/370 string assignment */   \n"
-                         "     fwrite(PAY , sizeof(*PAY ), 1, sysut2); \n\n"));
+    EXPECT_TRUE(holds(c,
+                      "     fread(PAYC, sizeof(*PAYC), 1, sysut1); \n"
+                      "      PAY .FLD0 = PAYC.FLD0;  /* move non-date data */ \n"
+                      "          /* C/370 string assignment */   \n"
+                      "      PAY .FLD1 = PAYC.FLD1;  /* move non-date data */ \n"
+                      "          /* C/370 string assignment */   \n"
+                      "     fwrite(PAY , sizeof(*PAY ), 1, sysut2); \n\n"));
     std::string pli = generated(TargetLanguage::Pli, GenerateOption::WrapOpen);
-    EXPECT_TRUE(holds(pli, "     PAY  = PAYC, BY NAME;  /* move bulk fields */ \n"
-                           "     WRITE FROM(PAY ) FILE(SYSUT2);  \n\n"));
+    EXPECT_TRUE(holds(pli,
+                      "     PAY  = PAYC, BY NAME;  /* move bulk fields */ \n"
+                      "     WRITE FROM(PAY ) FILE(SYSUT2);  \n\n"));
     EXPECT_EQ(pli.find("KVPDAT("), std::string::npos);
 
     FieldLayout.fieldCount = 0;
     c = generated(TargetLanguage::C, GenerateOption::WrapClose);
-    EXPECT_TRUE(holds(c, "     fread(PAY , sizeof(*PAY ), 1, sysut1); \n"
-                         "     fwrite(PAYC, sizeof(*PAYC), 1, sysut2); \n\n"));
+    EXPECT_TRUE(holds(c,
+                      "     fread(PAY , sizeof(*PAY ), 1, sysut1); \n"
+                      "     fwrite(PAYC, sizeof(*PAYC), 1, sysut2); \n\n"));
     pli = generated(TargetLanguage::Pli, GenerateOption::WrapClose);
-    EXPECT_TRUE(holds(pli, "     PAYC = PAY , BY NAME;  /* move bulk fields */ \n"
-                           "     WRITE FROM(PAYC) FILE(SYSUT2);  \n\n"));
+    EXPECT_TRUE(holds(pli,
+                      "     PAYC = PAY , BY NAME;  /* move bulk fields */ \n"
+                      "     WRITE FROM(PAYC) FILE(SYSUT2);  \n\n"));
 }
 
 TEST_F(ProgramWriters, ProjectsLongerThanEightAreCutOnlyInTheProcLabel) {
@@ -240,7 +247,8 @@ TEST_F(ProgramWriters, TheCProgramMakesFieldsWithoutADateFormatCharacter) {
     size_t second = both.find("Options: PIVOT CLOSE");
     ASSERT_NE(second, std::string::npos);
     EXPECT_TRUE(holds(both.substr(0, second), "      decimal      FLD0[ 5];"));
-    EXPECT_TRUE(holds(both.substr(second), "      char         FLD0[ 3];")) << "the second pass sees the change";
+    EXPECT_TRUE(holds(both.substr(second), "      char         FLD0[ 3];"))
+        << "the second pass sees the change";
 
     FieldLayout.fields[0].dataClass = DataClass::ZonedDate;
     std::filesystem::remove("sysout.dat");
@@ -256,8 +264,11 @@ TEST_F(ProgramWriters, AssemblerWrapBothWithJcl) {
     writeFile("proclib/ASMC.JCL", "//ASM EXEC ASMACL\r\n");
     GenerationOptions.jclKind = JclKind::Compile;
     auto pass = [](const char* word) {
-        return std::string("//PAYROLLS JOB (1234,5678),USER01,CLASS=A,MSGLEVEL=(1,1)\n//*JES EXIT\n//ASM EXEC ASMACL\n") +
-               "*        Engineer: USER01,    Project: PAYROLLSYS,    Options: " + word + "     \n" + R"(PAYROLLS CSECT   
+        return std::string(
+                   "//PAYROLLS JOB (1234,5678),USER01,CLASS=A,MSGLEVEL=(1,1)\n//*JES EXIT\n//ASM EXEC "
+                   "ASMACL\n") +
+               "*        Engineer: USER01,    Project: PAYROLLSYS,    Options: " + word + "     \n" +
+               R"(PAYROLLS CSECT   
 *...     generate linkage, file open, and assignment instructions 
          EJECT  
 *        The following DSECT is not Y2K compliant. 
@@ -284,7 +295,8 @@ FLD1       DS   XL40                2  11  40  Non-Date Field
 }
 
 TEST_F(ProgramWriters, AssemblerWithoutAConversionHasNoHeaderAndThreeEndLines) {
-    EXPECT_EQ(generated(TargetLanguage::Assembler, GenerateOption::None), withCrLf(R"(*...     generate linkage, file open, and assignment instructions 
+    EXPECT_EQ(generated(TargetLanguage::Assembler, GenerateOption::None),
+              withCrLf(R"(*...     generate linkage, file open, and assignment instructions 
          EJECT  
 *        The following DSECT is not Y2K compliant. 
           DSECT
@@ -302,11 +314,13 @@ C         DSECT
 }
 
 TEST_F(ProgramWriters, CobolStubNamesTheLogonAndOptions) {
-    EXPECT_EQ(generated(TargetLanguage::Cobol, GenerateOption::None), withCrLf(R"(REMARKS - CALLED KAVORIN COBOL GENERATOR STUB. 
+    EXPECT_EQ(generated(TargetLanguage::Cobol, GenerateOption::None),
+              withCrLf(R"(REMARKS - CALLED KAVORIN COBOL GENERATOR STUB. 
 REMARKS - PARAMETERS WERE   Options: NONE 
 )"));
     setLogon("%s%n", "P%d");
-    EXPECT_EQ(generated(TargetLanguage::Cobol, GenerateOption::PivotOpen), withCrLf(R"(REMARKS - CALLED KAVORIN COBOL GENERATOR STUB. 
+    EXPECT_EQ(generated(TargetLanguage::Cobol, GenerateOption::PivotOpen),
+              withCrLf(R"(REMARKS - CALLED KAVORIN COBOL GENERATOR STUB. 
 REMARKS - PARAMETERS WERE %s%n P%d Options: PIVOT OPEN 
 )"));
 }
@@ -318,5 +332,7 @@ TEST_F(ProgramWriters, UserTextWithConversionCharactersInTheProgramHeaders) {
     EXPECT_TRUE(holds(c, "  /* Engineer: %s%n,    Project: %d%x,    Options: WRAP OPEN */ \n"));
     EXPECT_TRUE(holds(c, "  main() {   /*     %d%x */ \n"));
     std::string assembler = generated(TargetLanguage::Assembler, GenerateOption::WrapOpen);
-    EXPECT_TRUE(holds(assembler, "*        Engineer: %s%n,    Project: %d%x,    Options: WRAP OPEN     \n%d%x     CSECT   \n"));
+    EXPECT_TRUE(
+        holds(assembler,
+              "*        Engineer: %s%n,    Project: %d%x,    Options: WRAP OPEN     \n%d%x     CSECT   \n"));
 }

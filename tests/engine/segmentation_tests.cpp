@@ -67,7 +67,8 @@ TEST_F(Segmentation, FieldsDatesLettersAndTagsOfClassRows) {
     for (const Case& item : cases) {
         segmentClasses(item.classes);
         EXPECT_EQ(describeFields(), item.fields) << item.label;
-        EXPECT_EQ(std::string(AnalysisWorkArea.fieldNameRow, item.classes.size()), item.letters) << item.label;
+        EXPECT_EQ(std::string(AnalysisWorkArea.fieldNameRow, item.classes.size()), item.letters)
+            << item.label;
         EXPECT_EQ(std::string(AnalysisWorkArea.fieldTypeRow), item.tags) << item.label;
     }
 }
@@ -121,9 +122,10 @@ TEST_F(Segmentation, RandomRecordsAlwaysGiveACoveringConsistentRepeatableLayout)
             for (int position = covered; position <= covered + field.lengthMinusOne; ++position)
                 ASSERT_EQ(AnalysisWorkArea.fieldOfPosition[position], index);
             EXPECT_EQ(field.name, "FLD" + std::to_string(index));
-            bool agree = (field.dataClass == DataClass::ZonedDate && field.dateFormat == DateFormat::ZonedMmDdYy) ||
-                         (field.dataClass == DataClass::PackedDate && field.dateFormat == DateFormat::PackedYyDdd) ||
-                         (field.dataClass == DataClass::Character && field.dateFormat == DateFormat::NoDate);
+            bool agree =
+                (field.dataClass == DataClass::ZonedDate && field.dateFormat == DateFormat::ZonedMmDdYy) ||
+                (field.dataClass == DataClass::PackedDate && field.dateFormat == DateFormat::PackedYyDdd) ||
+                (field.dataClass == DataClass::Character && field.dateFormat == DateFormat::NoDate);
             EXPECT_TRUE(agree);
             if (field.dateFormat != DateFormat::NoDate) {
                 EXPECT_EQ(std::string(AnalysisWorkArea.fieldTypeRow + covered, 2), "DT");
@@ -136,6 +138,7 @@ TEST_F(Segmentation, RandomRecordsAlwaysGiveACoveringConsistentRepeatableLayout)
         AnalysisWorkAreaRecord firstArea = AnalysisWorkArea;
         analyzeDataSet();
         EXPECT_EQ(std::memcmp(&FieldLayout, &firstLayout, sizeof FieldLayout), 0) << "round " << round;
-        EXPECT_EQ(std::memcmp(&AnalysisWorkArea, &firstArea, sizeof AnalysisWorkArea), 0) << "round " << round;
+        EXPECT_EQ(std::memcmp(&AnalysisWorkArea, &firstArea, sizeof AnalysisWorkArea), 0)
+            << "round " << round;
     }
 }
