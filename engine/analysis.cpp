@@ -23,8 +23,6 @@ constexpr unsigned char EbcdicBlank = 0x40;
 constexpr unsigned char EbcdicMinus = 0x60;
 constexpr unsigned char EbcdicSlash = 0x61;
 
-int sampledRecordCount() { return std::max(AnalysisParameters.recordCount, 0); }
-
 void upperCaseInPlace(char* text, int width) {
     for (int index = 0; index < width && text[index] != '\0'; ++index) {
         if (text[index] >= 'a' && text[index] <= 'z')
@@ -40,14 +38,14 @@ bool dataSetNameStaysInHost() {
 
 bool readPassAgain() {
     if (!openDataSet()) return false;
-    for (int record = 0; record < sampledRecordCount(); ++record) readRecord();
+    for (int record = 0; record < AnalysisParameters.recordCount; ++record) readRecord();
     closeDataSet();
     return true;
 }
 
 bool gatherStatistics() {
     if (!openDataSet()) return false;
-    for (int record = 0; record < sampledRecordCount(); ++record) {
+    for (int record = 0; record < AnalysisParameters.recordCount; ++record) {
         readRecord();
         for (int position = 0; position < analyzedRecordLength(); ++position) {
             noteNibbles(position);

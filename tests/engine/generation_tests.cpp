@@ -41,6 +41,7 @@ TEST_F(Generation, JobCardsForTheLogon) {
         {"USER01", "PAYROLLSYS", "//PAYROLLS JOB (1234,5678),USER01,CLASS=A,MSGLEVEL=(1,1)\n"},
         {"USER01", "", "//         JOB (1234,5678),USER01,CLASS=A,MSGLEVEL=(1,1)\n"},
         {"", "PAY", "//PAY      JOB (1234,5678),,CLASS=A,MSGLEVEL=(1,1)\n"},
+        {"user01", "pay", "//pay      JOB (1234,5678),user01,CLASS=A,MSGLEVEL=(1,1)\n"},
         {"%s%n%x", "%n%s", "//%n%s     JOB (1234,5678),%s%n%x,CLASS=A,MSGLEVEL=(1,1)\n"},
     };
     GenerationOptions.targetLanguage = TargetLanguage::Cobol;
