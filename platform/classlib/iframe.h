@@ -24,7 +24,9 @@ public:
             return Style(styleBits | other.styleBits, flagBits | other.flagBits);
         }
         constexpr Style& operator|=(const Style& other) { return *this = *this | other; }
-        constexpr bool operator==(const Style&) const = default;
+        constexpr bool operator==(const Style& other) const {
+            return styleBits == other.styleBits && flagBits == other.flagBits;
+        }
         constexpr std::uint32_t frameStyle() const { return styleBits; }
         constexpr std::uint32_t frameFlags() const { return flagBits; }
 

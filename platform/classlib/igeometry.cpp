@@ -6,10 +6,14 @@
 IPoint::IPoint(int x, int y) : xValue(x), yValue(y) {}
 int IPoint::x() const { return xValue; }
 int IPoint::y() const { return yValue; }
+bool IPoint::operator==(const IPoint& other) const { return xValue == other.xValue && yValue == other.yValue; }
 
 ISize::ISize(int width, int height) : widthValue(width), heightValue(height) {}
 int ISize::width() const { return widthValue; }
 int ISize::height() const { return heightValue; }
+bool ISize::operator==(const ISize& other) const {
+    return widthValue == other.widthValue && heightValue == other.heightValue;
+}
 
 IRectangle::IRectangle() = default;
 
@@ -30,3 +34,6 @@ int IRectangle::width() const { return maxX() - minX(); }
 int IRectangle::height() const { return maxY() - minY(); }
 ISize IRectangle::size() const { return ISize(width(), height()); }
 IPoint IRectangle::bottomLeft() const { return lowerLeft; }
+bool IRectangle::operator==(const IRectangle& other) const {
+    return lowerLeft == other.lowerLeft && upperRight == other.upperRight;
+}

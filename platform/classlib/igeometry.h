@@ -9,7 +9,7 @@ public:
     IPoint(int x = 0, int y = 0);
     int x() const;
     int y() const;
-    bool operator==(const IPoint&) const = default;
+    bool operator==(const IPoint& other) const;
 
 private:
     int xValue;
@@ -21,7 +21,7 @@ public:
     ISize(int width = 0, int height = 0);
     int width() const;
     int height() const;
-    bool operator==(const ISize&) const = default;
+    bool operator==(const ISize& other) const;
 
 private:
     int widthValue;
@@ -46,7 +46,7 @@ public:
     int height() const;
     ISize size() const;
     IPoint bottomLeft() const;
-    bool operator==(const IRectangle&) const = default;
+    bool operator==(const IRectangle& other) const;
 
 private:
     IPoint lowerLeft;
