@@ -1,0 +1,203 @@
+// The controls: the entry field's limit, read-only state and equal-text rule,
+// and the multi-line edit's lines and its file format on import and export.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/pm/editor_format.h"
+#include "platform/pm/window_system.h"
+#include "platform/testing/headless_desktop.h"
+#include "test_resources.h"
+
+namespace {
+
+using namespace pm;
+namespace ids = test_resources;
+
+class TextChanges : public Observer {
+public:
+    void windowChanged(Handle, Change change) override {
+        if (change == Change::Text) ++count;
+    }
+    int count = 0;
+};
+
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame = loadDialog(ids::EntryFrame, DesktopHandle, NullHandle);
+        field = childWithId(frame, ids::EntryField);
+        editor = childWithId(frame, ids::Editor);
+    }
+
+    headless::Desktop desktop;
+    Handle frame = NullHandle;
+    Handle field = NullHandle;
+    Handle editor = NullHandle;
+};
+
+TEST_F(Controls, TypingStopsAtTheEntryFieldsLimit) {
+    setWindowText(field, "");
+    EXPECT_EQ(desktop.type(field, "abcdefgh"), 8u);
+    EXPECT_EQ(desktop.type(field, "ijkl"), 2u);
+    EXPECT_EQ(desktop.type(field, "m"), 0u);
+    EXPECT_EQ(desktop.text(field), "abcdefghij");
+    EXPECT_EQ(cursorPosition(field), 10u);
+
+    setTextLimit(field, 12);
+    desktop.setCursor(field, 3);
+    EXPECT_EQ(desktop.type(field, "XYZ"), 2u);
+    EXPECT_EQ(desktop.text(field), "abcXYdefghij") << "typed at the cursor";
+    EXPECT_EQ(cursorPosition(field), 5u);
+    desktop.setCursor(field, 99);
+    EXPECT_EQ(cursorPosition(field), 12u) << "the cursor stays inside the text";
+}
+
+TEST_F(Controls, SetTextIsCutToTheLimitAndAnEqualTextChangesNothing) {
+    TextChanges changes;
+    addObserver(&changes);
+    EXPECT_TRUE(setWindowText(field, "0123456789ABC"));
+    EXPECT_EQ(windowText(field), "0123456789");
+    EXPECT_FALSE(setWindowText(field, "0123456789"));
+    EXPECT_FALSE(setWindowText(field, "0123456789XYZ")) << "cut, it equals the shown text";
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_TRUE(setWindowText(field, "short"));
+    EXPECT_EQ(cursorPosition(field), 5u) << "a cursor behind the new end moves to it";
+    EXPECT_EQ(changes.count, 2);
+    removeObserver(&changes);
+}
+
+TEST_F(Controls, ReadOnlyControlsRefuseTheUserButNotTheProgram) {
+    for (unsigned id : {ids::ReadOnlyField, ids::ReadOnlyEditor}) {
+        Handle control = childWithId(frame, id);
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(isReadOnly(control));
+        EXPECT_EQ(desktop.type(control, "typed"), 0u);
+        EXPECT_FALSE(userEditedText(control, "edited", 6));
+        EXPECT_TRUE(setWindowText(control, "program"));
+        EXPECT_EQ(windowText(control), "program");
+    }
+    EXPECT_FALSE(isReadOnly(field));
+    EXPECT_FALSE(isReadOnly(editor));
+    EXPECT_EQ(desktop.type(childWithId(frame, ids::OkButton), "x"), 0u) << "a button takes no typing";
+}
+
+TEST_F(Controls, UserEditIsCutToTheLimit) {
+    EXPECT_TRUE(userEditedText(field, "a much longer text", 18));
+    EXPECT_EQ(windowText(field), "a much lon");
+    EXPECT_EQ(cursorPosition(field), 10u);
+    EXPECT_TRUE(userEditedText(editor, "free\ntext", 2));
+    EXPECT_EQ(windowText(editor), "free\ntext");
+    EXPECT_EQ(cursorPosition(editor), 2u);
+}
+
+TEST_F(Controls, EditorAddsLinesAtLineNumbersAndDeletesAll) {
+    mleAddLine(editor, 1, "second");
+    mleAddLine(editor, 1, "first");
+    mleAddLine(editor, 9, "last");
+    mleAddLine(editor, 3, "third");
+    EXPECT_EQ(windowText(editor), "first\nsecond\nthird\nlast\n");
+    mleDeleteAll(editor);
+    EXPECT_EQ(windowText(editor), "");
+    EXPECT_EQ(cursorPosition(editor), 0u);
+
+    setWindowText(editor, "no line end");
+    mleAddLine(editor, 2, "next");
+    EXPECT_EQ(windowText(editor), "no line end\nnext\n") << "appended as a line of its own";
+}
+
+TEST(EditorFormat, LineStartsAndFileBytes) {
+    using pm::editor::fileBytesFromText;
+    using pm::editor::lineStart;
+    using pm::editor::textFromFileBytes;
+    EXPECT_EQ(lineStart("ab\ncd\n", 0), 0u);
+    EXPECT_EQ(lineStart("ab\ncd\n", 1), 0u);
+    EXPECT_EQ(lineStart("ab\ncd\n", 2), 3u);
+    EXPECT_EQ(lineStart("ab\ncd\n", 3), 6u);
+    EXPECT_EQ(lineStart("ab\ncd\n", 4), std::string::npos);
+
+    EXPECT_EQ(textFromFileBytes("a\r\nb\x1A\r\n\x1A"), "a\nb\n");
+    EXPECT_EQ(textFromFileBytes("lone\rcr\n"), "lone\rcr\n");
+    EXPECT_EQ(textFromFileBytes("mid\x1A" "dle"), "middle");
+    EXPECT_EQ(fileBytesFromText("a\nb"), "a\r\nb\x1A");
+    EXPECT_EQ(fileBytesFromText(""), "");
+}
+
+class EditorFiles : public Controls {
+protected:
+    void SetUp() override {
+        Controls::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("platform_tests_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream file(path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(EditorFiles, ImportInsertsAtTheCursorDroppingEndOfFileBytes) {
+    write("sysout.dat", "one\r\ntwo\x1A\r\n\x1A");
+    setWindowText(editor, "AB");
+    setCursorPosition(editor, 1);
+    EXPECT_EQ(mleImport(editor, path("sysout.dat")), 8);
+    EXPECT_EQ(windowText(editor), "Aone\ntwo\nB");
+    EXPECT_EQ(cursorPosition(editor), 9u) << "behind the inserted text";
+    EXPECT_EQ(mleImport(editor, path("sysout.dat")), 8);
+    EXPECT_EQ(windowText(editor), "Aone\ntwo\none\ntwo\nB");
+}
+
+TEST_F(EditorFiles, FailedImportReturnsMinusOneAndInsertsNothing) {
+    setWindowText(editor, "kept");
+    EXPECT_EQ(mleImport(editor, path("missing.dat")), -1);
+    EXPECT_EQ(mleImport(editor, folder.string()), -1) << "a folder";
+    EXPECT_EQ(windowText(editor), "kept");
+}
+
+TEST_F(EditorFiles, ExportWritesCrLfAndOneEndOfFileByte) {
+    setWindowText(editor, "line one\nline two\n");
+    EXPECT_EQ(mleExport(editor, path("out.dat")), 21);
+    EXPECT_EQ(read("out.dat"), "line one\r\nline two\r\n\x1A");
+
+    setWindowText(editor, "no end");
+    write("out.dat", "longer old content");
+    EXPECT_EQ(mleExport(editor, path("out.dat")), 7);
+    EXPECT_EQ(read("out.dat"), "no end\x1A") << "the file is replaced";
+}
+
+TEST_F(EditorFiles, ExportOfAnEmptyEditorLeavesTheFileAlone) {
+    write("out.dat", "previous\r\n\x1A");
+    EXPECT_EQ(mleExport(editor, path("out.dat")), 0);
+    EXPECT_EQ(read("out.dat"), "previous\r\n\x1A");
+    EXPECT_EQ(mleExport(editor, path("never.dat")), 0);
+    EXPECT_FALSE(std::filesystem::exists(path("never.dat")));
+}
+
+TEST_F(EditorFiles, ExportThatCannotWriteReturnsMinusOne) {
+    setWindowText(editor, "text");
+    EXPECT_EQ(mleExport(editor, folder.string()), -1);
+    EXPECT_EQ(mleExport(editor, path("no/such/folder.dat")), -1);
+}
+
+TEST_F(EditorFiles, ImportThenExportGivesTheFileBack) {
+    const std::string bytes = "A\x01\x0B\x0D\xB3 line\r\nsecond\r\n\x1A";
+    write("in.dat", bytes);
+    mleImport(editor, path("in.dat"));
+    mleExport(editor, path("out.dat"));
+    EXPECT_EQ(read("out.dat"), bytes);
+}
+
+}  // namespace
