@@ -1,0 +1,250 @@
+// The Generate commands and the output window: the options each command sets,
+// that nothing happens while an output window is open, the status of a run
+// that failed, and the output window's Display, Save and closing.
+#include <filesystem>
+
+#include "engine/records.h"
+#include "tests/kavorin/scenario.h"
+
+namespace kavorin_test {
+namespace {
+
+const std::vector<std::string> WrapperOpen = {"Generate", "Wrapper", "Open"};
+
+struct GenerateCase {
+    std::vector<std::string> labels;
+    GenerateOption optionAfter;
+    TargetLanguage languageAfter;
+};
+
+// From no chosen language. A both-run leaves the close value behind.
+const GenerateCase generateCases[] = {
+    {{"Generate", "Documentation"}, GenerateOption::None, TargetLanguage::Documentation},
+    {{"Generate", "DSECTs/Structures"}, GenerateOption::None, TargetLanguage::Assembler},
+    {{"Generate", "Wrapper", "Open"}, GenerateOption::WrapOpen, TargetLanguage::Assembler},
+    {{"Generate", "Wrapper", "Close"}, GenerateOption::WrapClose, TargetLanguage::Assembler},
+    {{"Generate", "Wrapper", "Both"}, GenerateOption::WrapClose, TargetLanguage::Assembler},
+    {{"Generate", "Pivot", "Open"}, GenerateOption::PivotOpen, TargetLanguage::Assembler},
+    {{"Generate", "Pivot", "Close"}, GenerateOption::PivotClose, TargetLanguage::Assembler},
+    {{"Generate", "Pivot", "Both"}, GenerateOption::PivotClose, TargetLanguage::Assembler},
+};
+
+std::string nameOf(const std::vector<std::string>& labels) {
+    std::string name;
+    for (const std::string& label : labels) name += label + " ";
+    return name;
+}
+
+class Generation : public Scenario {
+protected:
+    pm::Handle outputWindow() const { return desktop.findWindow(OutputTitle); }
+    std::size_t outputWindowCount() const {
+        std::size_t count = 0;
+        for (pm::Handle window : desktop.windows()) count += desktop.text(window) == OutputTitle ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(Generation, EveryCommandSetsItsOptionWritesSysoutAndOpensAnEmptyOutputWindow) {
+    for (const GenerateCase& generateCase : generateCases) {
+        std::string name = nameOf(generateCase.labels);
+        GenerationOptions.targetLanguage = TargetLanguage::NoLanguage;
+        std::filesystem::remove("sysout.dat");
+        choose(generateCase.labels);
+        EXPECT_EQ(GenerationOptions.generateOption, generateCase.optionAfter) << name;
+        EXPECT_EQ(GenerationOptions.targetLanguage, generateCase.languageAfter) << name;
+        EXPECT_FALSE(readFile("sysout.dat").empty()) << name;
+        pm::Handle output = outputWindow();
+        ASSERT_NE(output, pm::NullHandle) << name;
+        EXPECT_EQ(text(output, 1003), "") << name;
+        EXPECT_EQ(outputWindowOpen, 1) << name;
+        desktop.press(output, 1000);
+        EXPECT_FALSE(desktop.isOpen(output)) << name;
+        EXPECT_EQ(outputWindowOpen, 0) << name;
+    }
+}
+
+TEST_F(Generation, EveryCommandDoesNothingWhileTheOutputWindowIsOpen) {
+    choose(WrapperOpen);
+    ASSERT_EQ(outputWindowCount(), 1u);
+    writeFile("sysout.dat", "SAVED BY HAND\r\n\x1A");
+    GenerationOptions.targetLanguage = TargetLanguage::Pli;
+    GenerationOptions.generateOption = GenerateOption::PivotOpen;
+    for (const GenerateCase& generateCase : generateCases) {
+        std::string name = nameOf(generateCase.labels);
+        choose(generateCase.labels);
+        EXPECT_EQ(GenerationOptions.generateOption, GenerateOption::PivotOpen) << name;
+        EXPECT_EQ(GenerationOptions.targetLanguage, TargetLanguage::Pli) << name;
+        EXPECT_EQ(readFile("sysout.dat"), "SAVED BY HAND\r\n\x1A") << name;
+        EXPECT_EQ(outputWindowCount(), 1u) << name;
+    }
+}
+
+TEST_F(Generation, DocumentationStaysTheLanguageAndAChosenLanguageIsKept) {
+    choose({"Generate", "Documentation"});
+    desktop.press(outputWindow(), 1000);
+    choose({"Generate", "Pivot", "Both"});
+    EXPECT_EQ(GenerationOptions.targetLanguage, TargetLanguage::Documentation);
+    desktop.press(outputWindow(), 1000);
+
+    choose({"Configure", "Language", "C/C++"});
+    choose({"Generate", "DSECTs/Structures"});
+    EXPECT_EQ(GenerationOptions.targetLanguage, TargetLanguage::C);
+    EXPECT_EQ(GenerationOptions.generateOption, GenerateOption::None);
+}
+
+// The whole road of one request: logon, options, generation, Display and Save.
+TEST_F(Generation, WritesJclAndTheCobolStubThatDisplayShowsAndSaveWritesBack) {
+    const std::string jesExit = "/*JOBPARM SYSAFF=*\r\n";
+    const std::string compileMember = "//COMPILE  EXEC KVCOBC\r\n//SYSPRINT DD SYSOUT=*\r\n";
+    writeFile("proclib/jesexit.jcl", jesExit);
+    writeFile("proclib/COBC.JCL", compileMember);
+    logOn("user01", "pay");
+    choose({"Configure", "Language", "Cobol/370"});
+    choose({"Configure", "JCL", "Compile"});
+    choose(WrapperOpen);
+
+    const std::string expected =
+        "//pay      JOB (1234,5678),user01,CLASS=A,MSGLEVEL=(1,1)\r\n"
+        "/*JOBPARM SYSAFF=*\r\n"
+        "//COMPILE  EXEC KVCOBC\r\n"
+        "//SYSPRINT DD SYSOUT=*\r\n"
+        "REMARKS - CALLED KAVORIN COBOL GENERATOR STUB. \r\n"
+        "REMARKS - PARAMETERS WERE user01 pay Options: WRAP OPEN \r\n";
+    EXPECT_EQ(readFile("sysout.dat"), expected);
+
+    pm::Handle output = outputWindow();
+    desktop.press(output, 1001);
+    const std::string shown =
+        "//pay      JOB (1234,5678),user01,CLASS=A,MSGLEVEL=(1,1)\n"
+        "/*JOBPARM SYSAFF=*\n"
+        "//COMPILE  EXEC KVCOBC\n"
+        "//SYSPRINT DD SYSOUT=*\n"
+        "REMARKS - CALLED KAVORIN COBOL GENERATOR STUB. \n"
+        "REMARKS - PARAMETERS WERE user01 pay Options: WRAP OPEN \n";
+    EXPECT_EQ(text(output, 1003), shown);
+    desktop.press(output, 1002);
+    EXPECT_EQ(readFile("sysout.dat"), expected + "\x1A");
+}
+
+struct StatusCase {
+    const char* name;
+    void (*prepare)();
+    const char* statusShown;
+    const char* statusKept;
+};
+
+// A run's own failure is shown in the status field and stays in
+// StatusMessage; a run without one leaves the field and the text as they were.
+TEST_F(Generation, ShowsTheFailureTextOfItsOwnRunOnly) {
+    const StatusCase cases[] = {
+        {"sysout.dat is a folder", [] { std::filesystem::create_directory("sysout.dat"); },
+         "Open failed on sysout.dat", "Open failed on sysout.dat"},
+        {"missing members", [] { GenerationOptions.jclKind = JclKind::Compile; }, "bad SYSPROC", "bad SYSPROC"},
+        {"clean run after a failed one", [] {}, "bad SYSPROC", "bad SYSPROC"},
+        {"clean run after a status of the analysis", [] { StatusMessage = "reading data"; }, "bad SYSPROC",
+         "reading data"},
+    };
+    for (const StatusCase& statusCase : cases) {
+        std::filesystem::remove_all("sysout.dat");
+        GenerationOptions.jclKind = JclKind::NoJcl;
+        statusCase.prepare();
+        choose(WrapperOpen);
+        EXPECT_EQ(mainText(1032), statusCase.statusShown) << statusCase.name;
+        EXPECT_EQ(std::string(StatusMessage), statusCase.statusKept) << statusCase.name;
+        pm::Handle output = outputWindow();
+        ASSERT_NE(output, pm::NullHandle) << statusCase.name;
+        desktop.press(output, 1000);
+    }
+}
+
+TEST_F(Generation, CleanRunLeavesTheAnalysisStatusShown) {
+    writeFile("host/PAYROLL.MASTER", payrollRecords());
+    nameDataSet("PAYROLL.MASTER");
+    choose({"Process", "Analyze Dataset"});
+    ASSERT_EQ(mainText(1032), "reading data");
+    choose(WrapperOpen);
+    EXPECT_EQ(mainText(1032), "reading data");
+    EXPECT_EQ(std::string(StatusMessage), "reading data");
+    EXPECT_NE(readFile("sysout.dat").find("DSECT"), std::string::npos);
+}
+
+class OutputWindow : public Generation {
+protected:
+    void SetUp() override {
+        Generation::SetUp();
+        choose(WrapperOpen);
+        output = outputWindow();
+        ASSERT_NE(output, pm::NullHandle);
+        editor = control(output, 1003);
+        writeFile("sysout.dat", "LINE ONE\r\nLINE TWO\r\n\x1A");
+    }
+
+    pm::Handle output = pm::NullHandle;
+    pm::Handle editor = pm::NullHandle;
+};
+
+TEST_F(OutputWindow, DisplayInsertsTheFileAtTheCursorEachTime) {
+    desktop.press(output, 1001);
+    EXPECT_EQ(desktop.text(editor), "LINE ONE\nLINE TWO\n");
+    desktop.press(output, 1001);
+    EXPECT_EQ(desktop.text(editor), "LINE ONE\nLINE TWO\nLINE ONE\nLINE TWO\n");
+    desktop.setCursor(editor, 5);
+    desktop.press(output, 1001);
+    EXPECT_EQ(desktop.text(editor), "LINE LINE ONE\nLINE TWO\nONE\nLINE TWO\nLINE ONE\nLINE TWO\n");
+}
+
+TEST_F(OutputWindow, SaveWritesCrLfAndOneEndMarkWhichTheNextDisplayDrops) {
+    desktop.press(output, 1001);
+    edit(editor, "LINE ONE\nEDITED\n");
+    desktop.press(output, 1002);
+    EXPECT_EQ(readFile("sysout.dat"), "LINE ONE\r\nEDITED\r\n\x1A");
+    edit(editor, "");
+    desktop.press(output, 1001);
+    EXPECT_EQ(desktop.text(editor), "LINE ONE\nEDITED\n");
+}
+
+TEST_F(OutputWindow, SaveWithAnEmptyEditorLeavesTheFileUnchanged) {
+    desktop.press(output, 1002);
+    EXPECT_EQ(readFile("sysout.dat"), "LINE ONE\r\nLINE TWO\r\n\x1A");
+}
+
+// A "sysout.dat" that is missing or cannot be read (a folder) inserts nothing,
+// and the window and the program go on.
+TEST_F(OutputWindow, DisplayWithoutAReadableFileInsertsNothing) {
+    desktop.press(output, 1001);
+    const std::string before = desktop.text(editor);
+    std::filesystem::remove("sysout.dat");
+    desktop.press(output, 1001);
+    EXPECT_EQ(desktop.text(editor), before);
+    std::filesystem::create_directory("sysout.dat");
+    desktop.press(output, 1001);
+    EXPECT_EQ(desktop.text(editor), before);
+    EXPECT_TRUE(desktop.isOpen(output));
+    EXPECT_FALSE(desktop.quitPosted());
+    desktop.advance(5000);
+    EXPECT_TRUE(desktop.isOpen(mainFrame));
+}
+
+TEST_F(OutputWindow, SaveToAnUnwritableFileLosesNothingFromTheEditor) {
+    desktop.press(output, 1001);
+    std::filesystem::remove("sysout.dat");
+    std::filesystem::create_directory("sysout.dat");
+    desktop.press(output, 1002);
+    EXPECT_EQ(desktop.text(editor), "LINE ONE\nLINE TWO\n");
+    EXPECT_TRUE(std::filesystem::is_directory("sysout.dat"));
+    EXPECT_TRUE(desktop.isOpen(output));
+}
+
+TEST_F(OutputWindow, ClosingFromTheSystemMenuClearsTheFlag) {
+    desktop.close(output);
+    EXPECT_FALSE(desktop.isOpen(output));
+    EXPECT_EQ(outputWindowOpen, 0);
+    choose(WrapperOpen);
+    EXPECT_NE(outputWindow(), pm::NullHandle);
+    EXPECT_NE(outputWindow(), output);
+    EXPECT_EQ(outputWindowOpen, 1);
+}
+
+}  // namespace
+}  // namespace kavorin_test
