@@ -84,6 +84,16 @@ TEST_F(Controls, ReadOnlyControlsRefuseTheUserButNotTheProgram) {
     EXPECT_EQ(desktop.type(childWithId(frame, ids::OkButton), "x"), 0u) << "a button takes no typing";
 }
 
+TEST_F(Controls, OnlyADropDownCombinationBoxTakesTyping) {
+    Handle dropDown = childWithId(frame, ids::DropDown);
+    Handle dropDownList = childWithId(frame, ids::DropDownList);
+    EXPECT_EQ(desktop.type(dropDown, "!"), 1u);
+    EXPECT_EQ(desktop.text(dropDown), "!choice");
+    EXPECT_EQ(desktop.type(dropDownList, "!"), 0u);
+    EXPECT_FALSE(userEditedText(dropDownList, "other", 5));
+    EXPECT_EQ(desktop.text(dropDownList), "listed");
+}
+
 TEST_F(Controls, UserEditIsCutToTheLimit) {
     EXPECT_TRUE(userEditedText(field, "a much longer text", 18));
     EXPECT_EQ(windowText(field), "a much lon");

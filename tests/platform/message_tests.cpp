@@ -215,6 +215,31 @@ TEST_F(Messages, ButtonClickPostsACommandToItsOwner) {
     EXPECT_EQ(trace.take(), "frame.command(102,button)");
 }
 
+TEST_F(Messages, HeadlessDesktopShowsTheOpenWindowsAndEndsWithTheLastOne) {
+    Handle main = createFrame("Main");
+    Handle client = loadDialog(ids::ClientFrame, main, main);
+    setClient(main, client);
+    Handle dialog = loadDialog(ids::EntryFrame, DesktopHandle, NullHandle);
+    EXPECT_EQ(desktop.windows(), (std::vector<Handle>{main, dialog}));
+    EXPECT_EQ(desktop.findWindow("Entry Frame"), dialog);
+    EXPECT_EQ(desktop.findWindow("Client"), NullHandle) << "a client is not a window of the desktop";
+    EXPECT_EQ(desktop.findWindow("Nowhere"), NullHandle);
+    Handle label = desktop.control(main, ids::ClientLabel);
+    EXPECT_EQ(parentOf(label), client) << "found below the client";
+    EXPECT_EQ(desktop.text(label), "inside");
+    EXPECT_EQ(desktop.control(main, ids::OkButton), NullHandle);
+
+    desktop.close(main);
+    EXPECT_FALSE(desktop.isOpen(main));
+    EXPECT_FALSE(desktop.isOpen(label));
+    EXPECT_TRUE(desktop.isOpen(dialog));
+    EXPECT_EQ(desktop.windows(), std::vector<Handle>{dialog});
+    EXPECT_FALSE(desktop.quitPosted());
+    desktop.close(dialog);
+    EXPECT_TRUE(desktop.windows().empty());
+    EXPECT_TRUE(desktop.quitPosted());
+}
+
 class CountingLoop : public EventLoop {
 public:
     void run() override { ++runs; }

@@ -50,6 +50,9 @@ DialogTemplate entryFrame() {
         control(WindowClass::MultiLineEdit, ReadOnlyEditor, "", 64, 20, 30, 8, WS_VISIBLE | MLS_READONLY),
         control(WindowClass::PushButton, DisabledButton, "No", 70, 30, 24, 12, WS_VISIBLE | WS_DISABLED),
         control(WindowClass::StaticText, HiddenLabel, "hidden", 70, 44, 24, 5, SS_TEXT | DT_LEFT),
+        control(WindowClass::ComboBox, DropDown, "choice", 3, 40, 40, 30, WS_VISIBLE | CBS_DROPDOWN),
+        control(WindowClass::ComboBox, DropDownList, "listed", 45, 40, 40, 30, WS_VISIBLE | CBS_DROPDOWNLIST),
+        control(WindowClass::GroupBox, Group, "Group", 1, 1, 99, 48, WS_VISIBLE | SS_GROUPBOX),
     };
     return dialog;
 }

@@ -5,7 +5,8 @@ namespace test_resources {
 
 // "Entry Frame": a titled frame with an entry field (limit 10), a push button,
 // a multi-line edit, a read-only entry field, a read-only editor, a disabled
-// button and a hidden static text.
+// button, a hidden static text, two combination boxes (drop-down and drop-down
+// list) and a group box.
 constexpr unsigned EntryFrame = 100;
 constexpr unsigned EntryField = 101;
 constexpr unsigned OkButton = 102;
@@ -14,6 +15,9 @@ constexpr unsigned ReadOnlyField = 104;
 constexpr unsigned ReadOnlyEditor = 105;
 constexpr unsigned DisabledButton = 106;
 constexpr unsigned HiddenLabel = 107;
+constexpr unsigned DropDown = 108;
+constexpr unsigned DropDownList = 109;
+constexpr unsigned Group = 110;
 
 // "Client": a visible borderless frame, the client of a frame that program code creates.
 constexpr unsigned ClientFrame = 200;

@@ -87,7 +87,8 @@ TEST_F(Windows, DialogTemplateLoadsAsAFrameWithItsControlsInPixels) {
     std::vector<unsigned> childIds;
     for (Handle child : childrenOf(frame)) childIds.push_back(windowId(child));
     EXPECT_EQ(childIds, (std::vector<unsigned>{ids::EntryField, ids::OkButton, ids::Editor, ids::ReadOnlyField,
-                                               ids::ReadOnlyEditor, ids::DisabledButton, ids::HiddenLabel}));
+                                               ids::ReadOnlyEditor, ids::DisabledButton, ids::HiddenLabel,
+                                               ids::DropDown, ids::DropDownList, ids::Group}));
 
     Handle field = childWithId(frame, ids::EntryField);
     EXPECT_EQ(windowClass(field), WindowClass::EntryField);
@@ -105,6 +106,10 @@ TEST_F(Windows, DialogTemplateLoadsAsAFrameWithItsControlsInPixels) {
     EXPECT_FALSE(isVisible(childWithId(frame, ids::HiddenLabel)));
     EXPECT_EQ(textLimit(childWithId(frame, ids::ReadOnlyField)), 32u) << "no limit in the template: 32";
     EXPECT_EQ(cursorPosition(childWithId(frame, ids::ReadOnlyField)), 0u);
+    EXPECT_EQ(windowClass(childWithId(frame, ids::DropDown)), WindowClass::ComboBox);
+    EXPECT_EQ(windowText(childWithId(frame, ids::DropDown)), "choice");
+    EXPECT_EQ(windowClass(childWithId(frame, ids::Group)), WindowClass::GroupBox);
+    EXPECT_EQ(windowText(childWithId(frame, ids::Group)), "Group");
 }
 
 TEST_F(Windows, MissingTemplateOrControlGivesNullHandle) {
