@@ -193,8 +193,11 @@ const MenuItem* findMenuItem(const std::vector<MenuItem>& menu, unsigned id);
 // window: WM_ACTIVATE (sent) goes first to the frame that stops being active
 // (param1 0), then to the new one (param1 1). The control that loses the focus
 // sends its owner WM_CONTROL (id | NOTIFY_KILLFOCUS << 16), the one that gains it
-// NOTIFY_SETFOCUS. When the active frame is destroyed, the most recently active
-// remaining visible top-level frame becomes active.
+// NOTIFY_SETFOCUS (param2: the control). All are sent, in the order the focus
+// moves: the losing control's notification, WM_ACTIVATE 0, WM_ACTIVATE 1, the
+// gaining control's notification. When the active frame is destroyed, the most
+// recently active remaining visible top-level frame becomes active (and gets
+// the focus); when none of them was ever active, no frame is.
 void setFocus(Handle window);
 Handle focusWindow();
 Handle activeWindow();
