@@ -7,6 +7,8 @@
 namespace crt {
 namespace {
 
+// The character of each byte, eight bytes a row.
+// clang-format off
 constexpr std::array<char32_t, 256> unicodeOfByte = {
     // 00-1F: NUL, then the glyphs of the control bytes
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -45,6 +47,7 @@ constexpr std::array<char32_t, 256> unicodeOfByte = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 constexpr unsigned char Unmappable = '?';
@@ -79,7 +82,11 @@ void appendUtf8(std::string& out, char32_t character) {
 char32_t decodeUtf8(const std::string& utf8, std::size_t& position) {
     auto byteAt = [&utf8](std::size_t index) { return static_cast<unsigned char>(utf8[index]); };
     unsigned char lead = byteAt(position);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
     if (length == 0 || position + length > utf8.size()) {
         ++position;
         return ReplacementCharacter;

@@ -3,8 +3,11 @@
 // display feeds back (clicks, typing, edits, close requests).
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/pm/decisions.h"
 #include "platform/pm/editor_format.h"

@@ -8,10 +8,11 @@ namespace {
 
 // The real clock: steady milliseconds for the timers, the system's calendar time.
 class RealClock final : public Clock {
-public:
+  public:
     std::uint64_t milliseconds() override {
         auto sinceEpoch = std::chrono::steady_clock::now().time_since_epoch();
-        return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count());
+        return static_cast<std::uint64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count());
     }
     std::time_t calendarTime() override { return std::time(nullptr); }
 };

@@ -33,8 +33,8 @@ struct Window {
     std::vector<Handle> children;  // creation order
     unsigned textLimit = 0;        // entry fields
     std::size_t cursor = 0;
-    Handle client = NullHandle;    // frames
-    std::vector<MenuItem> menu;    // frames
+    Handle client = NullHandle;  // frames
+    std::vector<MenuItem> menu;  // frames
     WindowProcedure procedure;
     bool beingDestroyed = false;
 };
@@ -82,8 +82,8 @@ void notifyQueueChanged();
 // Parts of the window life cycle kept with the timers and the focus.
 void stopTimersOf(Handle window);
 void stopAllTimers();
-void forgetFocusOf(Handle window);                 // the window is about to die
-void activateAfterActiveFrameDestroyed();          // the active frame has died
+void forgetFocusOf(Handle window);         // the window is about to die
+void activateAfterActiveFrameDestroyed();  // the active frame has died
 void forgetFocusAndActivation();
 
 }  // namespace pm::detail

@@ -83,8 +83,9 @@ bool stopTimer(Handle window, unsigned timerId) {
 std::optional<std::uint64_t> nextTimerDue() {
     const auto& timers = model().timers;
     if (timers.empty()) return std::nullopt;
-    auto earliest = std::min_element(timers.begin(), timers.end(),
-                                     [](const Timer& left, const Timer& right) { return left.due < right.due; });
+    auto earliest = std::min_element(timers.begin(), timers.end(), [](const Timer& left, const Timer& right) {
+        return left.due < right.due;
+    });
     return earliest->due;
 }
 

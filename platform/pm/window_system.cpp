@@ -368,7 +368,8 @@ Handle clientOf(Handle frameHandle) {
 
 void addObserver(Observer* observer) {
     auto& observers = model().observers;
-    if (observer == nullptr || std::find(observers.begin(), observers.end(), observer) != observers.end()) return;
+    if (observer == nullptr || std::find(observers.begin(), observers.end(), observer) != observers.end())
+        return;
     observers.push_back(observer);
 }
 

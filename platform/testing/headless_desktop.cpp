@@ -10,7 +10,7 @@ namespace {
 // Milliseconds from 0 and a calendar time that can be set; both move only
 // when the desktop lets time pass.
 class VirtualClock final : public pm::Clock {
-public:
+  public:
     std::uint64_t milliseconds() override { return now; }
     std::time_t calendarTime() override {
         return calendarAtSetting + static_cast<std::time_t>((now - settingTime) / 1000);
@@ -66,12 +66,13 @@ std::vector<const pm::MenuItem*> pathById(const std::vector<pm::MenuItem>& menu,
 }
 
 std::vector<const pm::MenuItem*> pathByLabels(const std::vector<pm::MenuItem>& menu,
-                                               const std::vector<std::string>& labels) {
+                                              const std::vector<std::string>& labels) {
     std::vector<const pm::MenuItem*> path;
     const std::vector<pm::MenuItem>* level = &menu;
     for (const std::string& label : labels) {
-        auto found = std::find_if(level->begin(), level->end(),
-                                  [&label](const pm::MenuItem& item) { return withoutMnemonic(item.text) == label; });
+        auto found = std::find_if(level->begin(), level->end(), [&label](const pm::MenuItem& item) {
+            return withoutMnemonic(item.text) == label;
+        });
         if (found == level->end()) return {};
         path.push_back(&*found);
         level = &found->items;

@@ -17,7 +17,7 @@ using namespace pm;
 namespace ids = test_resources;
 
 class TextChanges : public Observer {
-public:
+  public:
     void windowChanged(Handle, Change change) override {
         if (change == Change::Text) ++count;
     }
@@ -25,7 +25,7 @@ public:
 };
 
 class Controls : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         frame = loadDialog(ids::EntryFrame, DesktopHandle, NullHandle);
         field = childWithId(frame, ids::EntryField);
@@ -130,18 +130,20 @@ TEST(EditorFormat, LineStartsAndFileBytes) {
 
     EXPECT_EQ(textFromFileBytes("a\r\nb\x1A\r\n\x1A"), "a\nb\n");
     EXPECT_EQ(textFromFileBytes("lone\rcr\n"), "lone\rcr\n");
-    EXPECT_EQ(textFromFileBytes("mid\x1A" "dle"), "middle");
+    EXPECT_EQ(textFromFileBytes("mid\x1A"
+                                "dle"),
+              "middle");
     EXPECT_EQ(fileBytesFromText("a\nb"), "a\r\nb\x1A");
     EXPECT_EQ(fileBytesFromText(""), "");
 }
 
 class EditorFiles : public Controls {
-protected:
+  protected:
     void SetUp() override {
         Controls::SetUp();
         folder = std::filesystem::temp_directory_path() /
-                 ("platform_tests_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("platform_tests_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

@@ -51,7 +51,8 @@ TEST(Decisions, OnlyTheLastUnownedTopLevelWindowEndsTheProgram) {
     for (const Case& row : cases) {
         bool keepsRunning = keepsProgramRunning(row.parent, row.owner);
         EXPECT_EQ(keepsRunning, row.keepsRunning) << "case " << row.name;
-        EXPECT_EQ(endsProgram(keepsRunning, row.othersKeepingProgramRunning), row.ends) << "case " << row.name;
+        EXPECT_EQ(endsProgram(keepsRunning, row.othersKeepingProgramRunning), row.ends)
+            << "case " << row.name;
     }
 }
 
@@ -98,15 +99,13 @@ TEST(Decisions, AnEntryFieldTakesTypingUpToItsLimit) {
         std::size_t textLength, limit, offered, expected;
     };
     const Case cases[] = {
-        {"room for all", 2, 10, 5, 5},
-        {"room for some", 8, 10, 5, 2},
-        {"full", 10, 10, 3, 0},
-        {"over the limit already", 12, 10, 3, 0},
-        {"zero limit", 0, 0, 3, 0},
-        {"nothing offered", 0, 10, 0, 0},
+        {"room for all", 2, 10, 5, 5}, {"room for some", 8, 10, 5, 2},
+        {"full", 10, 10, 3, 0},        {"over the limit already", 12, 10, 3, 0},
+        {"zero limit", 0, 0, 3, 0},    {"nothing offered", 0, 10, 0, 0},
     };
     for (const Case& row : cases) {
-        EXPECT_EQ(charactersAccepted(row.textLength, row.limit, row.offered), row.expected) << "case " << row.name;
+        EXPECT_EQ(charactersAccepted(row.textLength, row.limit, row.offered), row.expected)
+            << "case " << row.name;
     }
 }
 

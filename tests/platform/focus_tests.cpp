@@ -13,7 +13,7 @@ using namespace pm;
 namespace ids = test_resources;
 
 class Focus : public ::testing::Test {
-protected:
+  protected:
     Handle loadWatched(const std::string& name) {
         Handle frame = loadDialog(ids::EntryFrame, DesktopHandle, NullHandle);
         trace.watch(frame, name);
@@ -47,8 +47,9 @@ TEST_F(Focus, ActivationMovesFromTheOldFrameToTheNewOne) {
     setFocus(firstEditor);
     EXPECT_EQ(trace.take(), "first.control(101,killfocus) first.control(103,setfocus)");
     setFocus(secondButton);
-    EXPECT_EQ(trace.take(),
-              "first.control(103,killfocus) first.activate(0) second.activate(1) second.control(102,setfocus)");
+    EXPECT_EQ(
+        trace.take(),
+        "first.control(103,killfocus) first.activate(0) second.activate(1) second.control(102,setfocus)");
     setFocus(second);
     EXPECT_EQ(trace.take(), "second.control(102,killfocus)");
     setFocus(firstField);
@@ -110,10 +111,11 @@ TEST_F(Focus, HeadlessDesktopFocusesWhatAPersonClicksOrTypesInto) {
     desktop.activate(first);
     desktop.type(childWithId(second, ids::EntryField), "x");
     desktop.press(first, ids::OkButton);
-    EXPECT_EQ(trace.take(),
-              "first.activate(1) first.activate(0) second.activate(1) second.control(101,setfocus) "
-              "second.control(101,killfocus) second.activate(0) first.activate(1) first.control(102,setfocus) "
-              "first.command(102,button)");
+    EXPECT_EQ(
+        trace.take(),
+        "first.activate(1) first.activate(0) second.activate(1) second.control(101,setfocus) "
+        "second.control(101,killfocus) second.activate(0) first.activate(1) first.control(102,setfocus) "
+        "first.command(102,button)");
 }
 
 }  // namespace

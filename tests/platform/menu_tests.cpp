@@ -13,7 +13,7 @@ using namespace pm;
 namespace ids = test_resources;
 
 class Menus : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WindowSpec spec;
         spec.text = "Menu Frame";
@@ -43,9 +43,12 @@ TEST_F(Menus, MenuTemplateGivesTheTreeWithCheckMarksAndGreyedItems) {
         bool checked, disabled, isPullDown;
     };
     const Case cases[] = {
-        {ids::OpenItem, "~Open", false, false, false},    {ids::SaveItem, "~Save", false, true, false},
-        {ids::RecentPullDown, "~Recent", false, false, true}, {ids::RecentOneItem, "~One", false, false, false},
-        {ids::HexItem, "~Hex", true, false, false},       {ids::HelpPullDown, "~Help", false, true, true},
+        {ids::OpenItem, "~Open", false, false, false},
+        {ids::SaveItem, "~Save", false, true, false},
+        {ids::RecentPullDown, "~Recent", false, false, true},
+        {ids::RecentOneItem, "~One", false, false, false},
+        {ids::HexItem, "~Hex", true, false, false},
+        {ids::HelpPullDown, "~Help", false, true, true},
     };
     for (const Case& row : cases) {
         const MenuItem* item = findMenuItem(menu, row.id);

@@ -24,7 +24,7 @@ Handle createFrame(const std::string& title, Handle owner = NullHandle, Handle p
 }
 
 class Messages : public ::testing::Test {
-protected:
+  protected:
     headless::Desktop desktop;
     MessageTrace trace;
 };
@@ -103,9 +103,9 @@ TEST_F(Messages, DestructionGoesChildrenFirstThenTimersThenDestroyThenObservers)
         MessageTrace* trace = nullptr;
         Handle frame = NullHandle;
         void windowDestroyed(Handle window) override {
-            if (window == frame) trace->add(std::string("told(frame) timer running ") +
-                                            (nextTimerDue() ? "yes" : "no") + " alive " +
-                                            (isWindow(window) ? "yes" : "no"));
+            if (window == frame)
+                trace->add(std::string("told(frame) timer running ") + (nextTimerDue() ? "yes" : "no") +
+                           " alive " + (isWindow(window) ? "yes" : "no"));
         }
     } watcher;
     watcher.trace = &trace;
@@ -241,7 +241,7 @@ TEST_F(Messages, HeadlessDesktopShowsTheOpenWindowsAndEndsWithTheLastOne) {
 }
 
 class CountingLoop : public EventLoop {
-public:
+  public:
     void run() override { ++runs; }
     int runs = 0;
 };

@@ -38,12 +38,14 @@ std::string describe(const pm::Message& message) {
         case pm::WM_ACTIVATE:
             return "activate(" + std::to_string(message.param1) + ")";
         case pm::WM_COMMAND:
-            return "command(" + std::to_string(message.param1 & 0xFFFF) + "," + commandSource(message.param2) + ")";
+            return "command(" + std::to_string(message.param1 & 0xFFFF) + "," +
+                   commandSource(message.param2) + ")";
         case pm::WM_TIMER:
-            return "timer(" + std::to_string(message.param1) + ")@" + std::to_string(pm::clock().milliseconds());
+            return "timer(" + std::to_string(message.param1) + ")@" +
+                   std::to_string(pm::clock().milliseconds());
         case pm::WM_CONTROL:
-            return "control(" + std::to_string(message.param1 & 0xFFFF) + "," + notification(message.param1 >> 16) +
-                   ")";
+            return "control(" + std::to_string(message.param1 & 0xFFFF) + "," +
+                   notification(message.param1 >> 16) + ")";
         case pm::WM_INITMENU:
             return "initmenu(" + std::to_string(message.param1 & 0xFFFF) + ")";
         default:

@@ -8,7 +8,7 @@
 #include "platform/pm/window_system.h"
 
 class MessageTrace {
-public:
+  public:
     // Installs a procedure on the window that records each message under the
     // window's name and leaves it unhandled, so that default processing follows.
     void watch(pm::Handle window, const std::string& name);
@@ -16,7 +16,7 @@ public:
     // The trace so far; the next call starts a new one.
     std::string take();
 
-private:
+  private:
     std::string trace;
 };
 

@@ -78,16 +78,18 @@ TEST(CodePage437, TableSamplesBothWays) {
         const char* utf8;
     };
     const Case cases[] = {
-        {0x20, U' ', " "},         {0x41, U'A', "A"},         {0x7E, U'~', "~"},         {0x80, U'Ç', "Ç"},
-        {0x81, U'ü', "ü"},         {0x9B, U'¢', "¢"},         {0x9E, U'₧', "₧"},         {0xA9, U'⌐', "⌐"},
-        {0xB0, U'░', "░"},         {0xB3, U'│', "│"},         {0xC9, U'╔', "╔"},         {0xDB, U'█', "█"},
-        {0xE1, U'ß', "ß"},         {0xE6, U'µ', "µ"},         {0xF9, U'∙', "∙"},         {0xFA, U'·', "·"},
-        {0xFE, U'■', "■"},         {0xFF, U'\u00A0', "\u00A0"},
+        {0x20, U' ', " "}, {0x41, U'A', "A"},           {0x7E, U'~', "~"}, {0x80, U'Ç', "Ç"},
+        {0x81, U'ü', "ü"}, {0x9B, U'¢', "¢"},           {0x9E, U'₧', "₧"}, {0xA9, U'⌐', "⌐"},
+        {0xB0, U'░', "░"}, {0xB3, U'│', "│"},           {0xC9, U'╔', "╔"}, {0xDB, U'█', "█"},
+        {0xE1, U'ß', "ß"}, {0xE6, U'µ', "µ"},           {0xF9, U'∙', "∙"}, {0xFA, U'·', "·"},
+        {0xFE, U'■', "■"}, {0xFF, U'\u00A0', "\u00A0"},
     };
     for (const Case& row : cases) {
         EXPECT_EQ(crt::cp437ToUnicode(row.byte), row.unicode) << "byte " << int(row.byte);
-        EXPECT_EQ(crt::cp437ToUtf8(std::string(1, static_cast<char>(row.byte))), row.utf8) << "byte " << int(row.byte);
-        EXPECT_EQ(crt::utf8ToCp437(row.utf8), std::string(1, static_cast<char>(row.byte))) << "byte " << int(row.byte);
+        EXPECT_EQ(crt::cp437ToUtf8(std::string(1, static_cast<char>(row.byte))), row.utf8)
+            << "byte " << int(row.byte);
+        EXPECT_EQ(crt::utf8ToCp437(row.utf8), std::string(1, static_cast<char>(row.byte)))
+            << "byte " << int(row.byte);
         EXPECT_EQ(crt::unicodeToCp437(row.unicode), row.byte) << "byte " << int(row.byte);
     }
 }
@@ -104,7 +106,9 @@ TEST(CodePage437, EveryByteSurvivesTheRoundTrip) {
 }
 
 TEST(CodePage437, EditorModeKeepsLineFeedsAndOtherControlBytesAsGlyphs) {
-    const std::string record = "AB\x01\x0B\x0D" "C\nnext";
+    const std::string record =
+        "AB\x01\x0B\x0D"
+        "C\nnext";
     EXPECT_EQ(crt::cp437ToUtf8(record, crt::LineFeed::LineEnd), "AB☺♂♪C\nnext");
     EXPECT_EQ(crt::cp437ToUtf8(record), "AB☺♂♪C◙next");
     EXPECT_EQ(crt::utf8ToCp437("AB☺♂♪C\nnext"), record);

@@ -65,7 +65,8 @@ DialogTemplate clientFrame() {
     dialog.height = 40;
     dialog.style = WS_VISIBLE | WS_CLIPSIBLINGS;
     dialog.frameFlags = FCF_NOBYTEALIGN;
-    dialog.controls = {control(WindowClass::StaticText, ClientLabel, "inside", 4, 4, 40, 8, WS_VISIBLE | SS_TEXT)};
+    dialog.controls = {
+        control(WindowClass::StaticText, ClientLabel, "inside", 4, 4, 40, 8, WS_VISIBLE | SS_TEXT)};
     return dialog;
 }
 
@@ -79,15 +80,14 @@ MenuItemTemplate pullDown(unsigned id, std::string text, std::vector<MenuItemTem
 }
 
 MenuTemplate menu() {
-    return MenuTemplate{
-        Menu,
-        {
-            pullDown(FilePullDown, "~File",
-                     {item(OpenItem, "~Open"), item(SaveItem, "~Save", MIA_DISABLED),
-                      pullDown(RecentPullDown, "~Recent", {item(RecentOneItem, "~One")})}),
-            pullDown(ViewPullDown, "~View", {item(HexItem, "~Hex", MIA_CHECKED)}),
-            pullDown(HelpPullDown, "~Help", {item(AboutItem, "~About")}, MIA_DISABLED),
-        }};
+    return MenuTemplate{Menu,
+                        {
+                            pullDown(FilePullDown, "~File",
+                                     {item(OpenItem, "~Open"), item(SaveItem, "~Save", MIA_DISABLED),
+                                      pullDown(RecentPullDown, "~Recent", {item(RecentOneItem, "~One")})}),
+                            pullDown(ViewPullDown, "~View", {item(HexItem, "~Hex", MIA_CHECKED)}),
+                            pullDown(HelpPullDown, "~Help", {item(AboutItem, "~About")}, MIA_DISABLED),
+                        }};
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ Handle createFrame(const std::string& title) {
 }
 
 class Timers : public ::testing::Test {
-protected:
+  protected:
     headless::Desktop desktop;
     MessageTrace trace;
 };
@@ -99,14 +99,14 @@ TEST_F(Timers, StopInsideATickEndsTheTimer) {
 
 // A clock the test sets by hand, so that ticks can fall due while nothing reads the queue.
 class ManualClock : public Clock {
-public:
+  public:
     std::uint64_t milliseconds() override { return now; }
     std::time_t calendarTime() override { return 0; }
     std::uint64_t now = 0;
 };
 
 class TimersOnAManualClock : public Timers {
-protected:
+  protected:
     void SetUp() override { setClock(&manual); }
     void TearDown() override { setClock(nullptr); }
     ManualClock manual;

@@ -32,7 +32,7 @@ WindowSpec frameSpec(const std::string& title, Handle owner = NullHandle) {
 }
 
 class Windows : public ::testing::Test {
-protected:
+  protected:
     headless::Desktop desktop;
 };
 
@@ -86,9 +86,10 @@ TEST_F(Windows, DialogTemplateLoadsAsAFrameWithItsControlsInPixels) {
 
     std::vector<unsigned> childIds;
     for (Handle child : childrenOf(frame)) childIds.push_back(windowId(child));
-    EXPECT_EQ(childIds, (std::vector<unsigned>{ids::EntryField, ids::OkButton, ids::Editor, ids::ReadOnlyField,
-                                               ids::ReadOnlyEditor, ids::DisabledButton, ids::HiddenLabel,
-                                               ids::DropDown, ids::DropDownList, ids::Group}));
+    EXPECT_EQ(childIds,
+              (std::vector<unsigned>{ids::EntryField, ids::OkButton, ids::Editor, ids::ReadOnlyField,
+                                     ids::ReadOnlyEditor, ids::DisabledButton, ids::HiddenLabel,
+                                     ids::DropDown, ids::DropDownList, ids::Group}));
 
     Handle field = childWithId(frame, ids::EntryField);
     EXPECT_EQ(windowClass(field), WindowClass::EntryField);
@@ -136,7 +137,8 @@ TEST_F(Windows, FrameRectangleAddsBorderTitleBarAndMenuBar) {
         {"title bar alone", FCF_TITLEBAR, {0, 0, 20, 0}},
         {"buttons live in the title bar", FCF_SYSMENU | FCF_MINBUTTON | FCF_MAXBUTTON, {0, 0, 0, 0}},
         {"titled with thin border", FCF_TITLEBAR | FCF_SYSMENU | FCF_BORDER | FCF_TASKLIST, {1, 1, 21, 1}},
-        {"main window", FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINBUTTON | FCF_MAXBUTTON | FS_SIZEBORDER,
+        {"main window",
+         FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINBUTTON | FCF_MAXBUTTON | FS_SIZEBORDER,
          {5, 5, 43, 5}},
         {"menu without title bar", FCF_MENU | FCF_DLGBORDER, {3, 3, 21, 3}},
     };
@@ -171,7 +173,8 @@ TEST_F(Windows, ClientFillsTheFrameInsideItsInsetsAndFollowsItsSize) {
 
     setClient(frame, client);
     EXPECT_EQ(clientOf(frame), client);
-    EXPECT_EQ(windowRect(client), (Rect{0, 0, 160, 80})) << "the client keeps its size until the frame's changes";
+    EXPECT_EQ(windowRect(client), (Rect{0, 0, 160, 80}))
+        << "the client keeps its size until the frame's changes";
 
     setWindowSize(frame, Size{20, 30});
     EXPECT_EQ(windowRect(client), (Rect{4, 4, 12, 0})) << "a frame smaller than its insets leaves no room";
@@ -188,7 +191,7 @@ TEST_F(Windows, ClientFillsTheFrameInsideItsInsetsAndFollowsItsSize) {
 
 // Records what observers are told, as one trace.
 class RecordingObserver : public Observer {
-public:
+  public:
     void windowCreated(Handle window) override { add("created", window); }
     void windowDestroyed(Handle window) override { add("destroyed", window); }
     void windowChanged(Handle window, Change change) override {
@@ -201,7 +204,7 @@ public:
     std::string take() { return std::exchange(trace, std::string{}); }
     Handle base = NullHandle;  // handles are traced relative to it
 
-private:
+  private:
     void add(const char* what, Handle window) {
         if (!trace.empty()) trace += ' ';
         trace += std::string(what) + "(" + std::to_string(window - base) + ")";
