@@ -157,9 +157,12 @@ TEST_F(CommandTable, LanguageAndJclCommandsStoreTheirValue) {
 
 // Closing the main window ends the program only when it was the last window.
 struct OtherWindowCase {
+    const char* name;
     std::vector<std::string> labels;
     const char* title;
 };
+
+void PrintTo(const OtherWindowCase& otherWindow, std::ostream* stream) { *stream << otherWindow.name; }
 
 using ProgramEnd = Scenario;
 
@@ -184,10 +187,11 @@ TEST_P(ProgramEndWithOtherWindow, KeepsRunningUntilTheOtherWindowCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWindow, ProgramEndWithOtherWindow,
-                         ::testing::Values(OtherWindowCase{{"File", "Logon"}, LogonTitle},
-                                           OtherWindowCase{{"File", "Open DSName"}, DataSetNameTitle},
-                                           OtherWindowCase{{"View", "Fields"}, FieldDefinitionTitle},
-                                           OtherWindowCase{{"Generate", "Wrapper", "Open"}, OutputTitle}));
+                         ::testing::Values(OtherWindowCase{"Logon", {"File", "Logon"}, LogonTitle},
+                                           OtherWindowCase{"OpenDSName", {"File", "Open DSName"}, DataSetNameTitle},
+                                           OtherWindowCase{"FieldDefinition", {"View", "Fields"}, FieldDefinitionTitle},
+                                           OtherWindowCase{"Output", {"Generate", "Wrapper", "Open"}, OutputTitle}),
+                         [](const ::testing::TestParamInfo<OtherWindowCase>& parameter) { return parameter.param.name; });
 
 }  // namespace
 }  // namespace kavorin_test
