@@ -12,7 +12,17 @@
 
 namespace {
 
+// The offscreen platform and the build's picture folder, unless the test's
+// environment names others.
+void useOffscreenDisplay() { setenv("QT_QPA_PLATFORM", "offscreen", 0); }
+
+std::filesystem::path pictureDirectory() {
+    const char* named = std::getenv("PICTURE_DIR");
+    return named != nullptr ? named : DEFAULT_PICTURE_DIR;
+}
+
 TEST(KavorinScreen, MainWindowIsShownAndItsPictureSaved) {
+    useOffscreenDisplay();
     static int argc = 1;
     static char programName[] = "kavorin_screen_tests";
     static char* argv[] = {programName, nullptr};
@@ -24,8 +34,7 @@ TEST(KavorinScreen, MainWindowIsShownAndItsPictureSaved) {
     ASSERT_NE(display.widgetFor(frame), nullptr);
     EXPECT_EQ(pm::windowText(frame), "KAVORIN  V 0.55 Beta-0");
 
-    const char* pictureDirectory = std::getenv("PICTURE_DIR");
-    std::filesystem::path directory = pictureDirectory != nullptr ? pictureDirectory : ".";
+    std::filesystem::path directory = pictureDirectory();
     std::filesystem::create_directories(directory);
     std::filesystem::path picture = directory / "kavorin_main_window.png";
     std::filesystem::remove(picture);
