@@ -8,7 +8,7 @@
 class IResourceLibrary;
 
 class ICurrentApplication : public IBase {
-public:
+  public:
     static ICurrentApplication& current();
     ICurrentApplication(const ICurrentApplication&) = delete;
     ICurrentApplication& operator=(const ICurrentApplication&) = delete;
@@ -17,6 +17,6 @@ public:
     // The event loop: dispatches messages until WM_QUIT has arrived.
     void run();
 
-private:
+  private:
     ICurrentApplication();
 };

@@ -3,6 +3,6 @@
 #pragma once
 
 class IBase {
-public:
+  public:
     using Boolean = bool;
 };

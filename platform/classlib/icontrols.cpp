@@ -15,7 +15,8 @@ namespace {
 
 pm::Handle controlIn(unsigned long id, IWindow* parent) {
     std::string control = "control " + std::to_string(id);
-    if (parent == nullptr) throw IInvalidParameter((control + " not found: the parent window is null").c_str());
+    if (parent == nullptr)
+        throw IInvalidParameter((control + " not found: the parent window is null").c_str());
     pm::Handle handle = pm::NullHandle;
     if (id <= std::numeric_limits<unsigned>::max()) {
         handle = pm::childWithId(toHandle(parent->handle()), static_cast<unsigned>(id));

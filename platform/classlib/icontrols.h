@@ -8,12 +8,12 @@
 #include "platform/classlib/iwindow.h"
 
 class IControl : public IWindow {
-protected:
+  protected:
     IControl(unsigned long id, IWindow* parent);
 };
 
 class IEntryField : public IControl {
-public:
+  public:
     IEntryField(unsigned long id, IWindow* parent);
     // The field shows the text, cut to its limit; a text equal to the one shown
     // changes nothing.
@@ -25,14 +25,14 @@ public:
 };
 
 class IStaticText : public IControl {
-public:
+  public:
     IStaticText(unsigned long id, IWindow* parent);
     IStaticText& setText(const char* text);
     IStaticText& setText(const IString& text);
 };
 
 class IPushButton : public IControl {
-public:
+  public:
     IPushButton(unsigned long id, IWindow* parent);
 };
 
@@ -41,7 +41,7 @@ public:
 // the end-of-file mark (dropped on import, written once after the text on
 // export).
 class IMultiLineEdit : public IControl {
-public:
+  public:
     enum EOLFormat { cfText = 0, noTran = 1 };
 
     IMultiLineEdit(unsigned long id, IWindow* parent);
@@ -64,11 +64,11 @@ public:
 };
 
 class IComboBox : public IControl {
-public:
+  public:
     IComboBox(unsigned long id, IWindow* parent);
 };
 
 class IGroupBox : public IControl {
-public:
+  public:
     IGroupBox(unsigned long id, IWindow* parent);
 };

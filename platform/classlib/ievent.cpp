@@ -19,7 +19,8 @@ unsigned long IEventParameter2::asUnsignedLong() const { return value; }
 unsigned short IEventParameter2::number1() const { return lowHalf(value); }
 unsigned short IEventParameter2::number2() const { return highHalf(value); }
 
-IEvent::IEvent(IWindow* window, unsigned long eventId, IEventParameter1 parameter1, IEventParameter2 parameter2)
+IEvent::IEvent(IWindow* window, unsigned long eventId, IEventParameter1 parameter1,
+               IEventParameter2 parameter2)
     : eventWindow(window),
       eventHandle(window != nullptr ? window->handle() : IWindowHandle()),
       id(eventId),

@@ -10,35 +10,35 @@
 #include "platform/classlib/ibase.h"
 
 class IException : public std::exception, public IBase {
-public:
+  public:
     explicit IException(const char* text);
     const char* text() const;
     const char* what() const noexcept override;
 
-private:
+  private:
     std::string message;
 };
 
 // A null or unknown argument: a null window, a control id the window lacks.
 class IInvalidParameter : public IException {
-public:
+  public:
     using IException::IException;
 };
 
 // A request that cannot be carried out in the present state.
 class IInvalidRequest : public IException {
-public:
+  public:
     using IException::IException;
 };
 
 // A file that cannot be opened or read.
 class IAccessError : public IException {
-public:
+  public:
     using IException::IException;
 };
 
 // A resource (dialog template, menu) that the program's resources lack.
 class IResourceExhausted : public IException {
-public:
+  public:
     using IException::IException;
 };

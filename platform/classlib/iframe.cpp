@@ -27,11 +27,12 @@ const IFrameWindow::Style IFrameWindow::dialogBorder(0, pm::FCF_DLGBORDER);
 // close hook is IFrameHandler's (it destroys the window), and every command
 // that reaches it ends here, passed on to the frame's client when there is one.
 class IFrameWindow::DefaultHandler : public IFrameHandler {
-public:
+  public:
     Boolean onCommand(ICommandEvent& event) override {
         pm::Handle client = pm::clientOf(toHandle(event.handle()));
         if (client != pm::NullHandle) {
-            pm::sendMessage(client, pm::WM_COMMAND, static_cast<std::uint32_t>(event.parameter1().asUnsignedLong()),
+            pm::sendMessage(client, pm::WM_COMMAND,
+                            static_cast<std::uint32_t>(event.parameter1().asUnsignedLong()),
                             static_cast<std::uint32_t>(event.parameter2().asUnsignedLong()));
         }
         return true;
@@ -40,7 +41,9 @@ public:
 
 namespace {
 
-std::string numbered(const char* what, unsigned long id) { return std::string(what) + " " + std::to_string(id); }
+std::string numbered(const char* what, unsigned long id) {
+    return std::string(what) + " " + std::to_string(id);
+}
 
 pm::Rect pixelRect(const IRectangle& rectangle) {
     return pm::Rect{rectangle.minX(), rectangle.minY(), rectangle.width(), rectangle.height()};
@@ -92,7 +95,8 @@ IFrameWindow& IFrameWindow::tryToLoadDialog(const IResourceId& resourceId, IWind
     if (pm::programResources().findDialog(static_cast<unsigned>(id)) == nullptr) {
         throw IResourceExhausted((numbered("dialog template", id) + " not found").c_str());
     }
-    pm::Handle frame = pm::loadDialog(static_cast<unsigned>(id), handleOrDesktop(parent), handleOrNone(owner));
+    pm::Handle frame =
+        pm::loadDialog(static_cast<unsigned>(id), handleOrDesktop(parent), handleOrNone(owner));
     if (frame == pm::NullHandle) {
         throw IInvalidParameter((numbered("dialog template", id) + ": the parent is not a window").c_str());
     }

@@ -14,10 +14,10 @@
 #include "platform/classlib/iwindow.h"
 
 class IFrameWindow : public IWindow {
-public:
+  public:
     // A frame style: frame styles and frame-control flags, combined with |.
     class Style : public IBase {
-    public:
+      public:
         constexpr Style(std::uint32_t frameStyle = 0, std::uint32_t frameFlags = 0)
             : styleBits(frameStyle), flagBits(frameFlags) {}
         constexpr Style operator|(const Style& other) const {
@@ -30,19 +30,19 @@ public:
         constexpr std::uint32_t frameStyle() const { return styleBits; }
         constexpr std::uint32_t frameFlags() const { return flagBits; }
 
-    private:
+      private:
         std::uint32_t styleBits;
         std::uint32_t flagBits;
     };
 
-    static const Style windowList;       // an entry in the window list
+    static const Style windowList;  // an entry in the window list
     static const Style noByteAlignment;
     static const Style sizingBorder;
     static const Style titleBar;
     static const Style systemMenu;
     static const Style minimizeButton;
     static const Style maximizeButton;
-    static const Style menuBar;          // the menu of the frame's resource id
+    static const Style menuBar;  // the menu of the frame's resource id
     static const Style border;
     static const Style dialogBorder;
 
@@ -69,10 +69,10 @@ public:
     // Posts a close request (WM_CLOSE) and returns; nothing for a dead window.
     IFrameWindow& close();
 
-protected:
+  protected:
     IFrameWindow& tryToLoadDialog(const IResourceId& resourceId, IWindow* parent, IWindow* owner);
 
-private:
+  private:
     class DefaultHandler;
     void attachDefaultHandler();
     std::unique_ptr<DefaultHandler> defaultHandler;

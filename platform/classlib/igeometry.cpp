@@ -6,7 +6,9 @@
 IPoint::IPoint(int x, int y) : xValue(x), yValue(y) {}
 int IPoint::x() const { return xValue; }
 int IPoint::y() const { return yValue; }
-bool IPoint::operator==(const IPoint& other) const { return xValue == other.xValue && yValue == other.yValue; }
+bool IPoint::operator==(const IPoint& other) const {
+    return xValue == other.xValue && yValue == other.yValue;
+}
 
 ISize::ISize(int width, int height) : widthValue(width), heightValue(height) {}
 int ISize::width() const { return widthValue; }
@@ -24,7 +26,8 @@ IRectangle::IRectangle(const IPoint& corner1, const IPoint& corner2)
     : IRectangle(corner1.x(), corner1.y(), corner2.x(), corner2.y()) {}
 
 IRectangle::IRectangle(const IPoint& bottomLeft, const ISize& size)
-    : IRectangle(bottomLeft.x(), bottomLeft.y(), bottomLeft.x() + size.width(), bottomLeft.y() + size.height()) {}
+    : IRectangle(bottomLeft.x(), bottomLeft.y(), bottomLeft.x() + size.width(),
+                 bottomLeft.y() + size.height()) {}
 
 int IRectangle::minX() const { return lowerLeft.x(); }
 int IRectangle::minY() const { return lowerLeft.y(); }

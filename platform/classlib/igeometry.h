@@ -5,25 +5,25 @@
 #include "platform/classlib/ibase.h"
 
 class IPoint : public IBase {
-public:
+  public:
     IPoint(int x = 0, int y = 0);
     int x() const;
     int y() const;
     bool operator==(const IPoint& other) const;
 
-private:
+  private:
     int xValue;
     int yValue;
 };
 
 class ISize : public IBase {
-public:
+  public:
     ISize(int width = 0, int height = 0);
     int width() const;
     int height() const;
     bool operator==(const ISize& other) const;
 
-private:
+  private:
     int widthValue;
     int heightValue;
 };
@@ -32,7 +32,7 @@ private:
 // corner (maxX, maxY). Built from two corners, it takes the component-wise
 // minimum and maximum, so the corners may be given in any order.
 class IRectangle : public IBase {
-public:
+  public:
     IRectangle();
     IRectangle(int x1, int y1, int x2, int y2);
     IRectangle(const IPoint& corner1, const IPoint& corner2);
@@ -48,7 +48,7 @@ public:
     IPoint bottomLeft() const;
     bool operator==(const IRectangle& other) const;
 
-private:
+  private:
     IPoint lowerLeft;
     IPoint upperRight;
 };

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/classlib/iexcept.h"
 #include "platform/classlib/ievent.h"
+#include "platform/classlib/iexcept.h"
 #include "platform/classlib/iwindow.h"
 #include "platform/classlib/window_registry.h"
 

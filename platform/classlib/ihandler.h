@@ -15,7 +15,7 @@ class IEvent;
 class IWindow;
 
 class IHandler : public IBase {
-public:
+  public:
     IHandler();
     IHandler(const IHandler&) = delete;
     IHandler& operator=(const IHandler&) = delete;
@@ -43,7 +43,7 @@ public:
     // The window's default processing of the event; true when it ran.
     virtual Boolean defaultProcedure(IEvent& event);
 
-private:
+  private:
     Boolean enabledState = true;
     std::vector<unsigned long> attachedHandles;
 };

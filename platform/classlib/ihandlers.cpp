@@ -19,10 +19,11 @@ IBase::Boolean callHook(IEvent& event, Hook hook) {
 IBase::Boolean ICommandHandler::dispatch(IEvent& event) {
     switch (event.eventId()) {
         case pm::WM_COMMAND:
-            return callHook<ICommandEvent>(event, [this](ICommandEvent& command) { return onCommand(command); });
-        case pm::WM_SYSCOMMAND:
             return callHook<ICommandEvent>(event,
-                                           [this](ICommandEvent& command) { return onSystemCommand(command); });
+                                           [this](ICommandEvent& command) { return onCommand(command); });
+        case pm::WM_SYSCOMMAND:
+            return callHook<ICommandEvent>(
+                event, [this](ICommandEvent& command) { return onSystemCommand(command); });
         default:
             return false;
     }
@@ -35,13 +36,15 @@ IBase::Boolean IFrameHandler::dispatch(IEvent& event) {
     switch (event.eventId()) {
         case pm::WM_ACTIVATE:
             if (event.parameter1().asUnsignedLong() != 0) {
-                return callHook<IFrameEvent>(event, [this](IFrameEvent& frame) { return onActivated(frame); });
+                return callHook<IFrameEvent>(event,
+                                             [this](IFrameEvent& frame) { return onActivated(frame); });
             }
             return callHook<IFrameEvent>(event, [this](IFrameEvent& frame) { return onDeactivated(frame); });
         case pm::WM_CLOSE:
             return callHook<IFrameEvent>(event, [this](IFrameEvent& frame) { return closed(frame); });
         case pm::WM_COMMAND:
-            return callHook<ICommandEvent>(event, [this](ICommandEvent& command) { return onCommand(command); });
+            return callHook<ICommandEvent>(event,
+                                           [this](ICommandEvent& command) { return onCommand(command); });
         default:
             return false;
     }
@@ -60,9 +63,11 @@ IBase::Boolean IFocusHandler::dispatch(IEvent& event) {
     if (event.eventId() != pm::WM_CONTROL) return false;
     switch (event.parameter1().number2()) {
         case pm::NOTIFY_SETFOCUS:
-            return callHook<IControlEvent>(event, [this](IControlEvent& control) { return onGotFocus(control); });
+            return callHook<IControlEvent>(event,
+                                           [this](IControlEvent& control) { return onGotFocus(control); });
         case pm::NOTIFY_KILLFOCUS:
-            return callHook<IControlEvent>(event, [this](IControlEvent& control) { return onLostFocus(control); });
+            return callHook<IControlEvent>(event,
+                                           [this](IControlEvent& control) { return onLostFocus(control); });
         default:
             return false;
     }

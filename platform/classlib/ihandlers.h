@@ -12,7 +12,7 @@
 
 // WM_COMMAND and WM_SYSCOMMAND.
 class ICommandHandler : public IHandler {
-public:
+  public:
     Boolean dispatch(IEvent& event) override;
     virtual Boolean onCommand(ICommandEvent& event);        // false
     virtual Boolean onSystemCommand(ICommandEvent& event);  // false
@@ -20,18 +20,18 @@ public:
 
 // The frame's own events: activation, close and commands.
 class IFrameHandler : public IHandler {
-public:
+  public:
     Boolean dispatch(IEvent& event) override;
     virtual Boolean onActivated(IFrameEvent& event);    // WM_ACTIVATE, flag set; false
     virtual Boolean onDeactivated(IFrameEvent& event);  // WM_ACTIVATE, flag clear; false
     // WM_CLOSE: destroys the event's window and returns true.
     virtual Boolean closed(IFrameEvent& event);
-    virtual Boolean onCommand(ICommandEvent& event);    // WM_COMMAND; false
+    virtual Boolean onCommand(ICommandEvent& event);  // WM_COMMAND; false
 };
 
 // WM_CONTROL with the focus notifications of the window's controls.
 class IFocusHandler : public IHandler {
-public:
+  public:
     Boolean dispatch(IEvent& event) override;
     virtual Boolean onGotFocus(IControlEvent& event);   // NOTIFY_SETFOCUS; false
     virtual Boolean onLostFocus(IControlEvent& event);  // NOTIFY_KILLFOCUS; false
@@ -39,7 +39,7 @@ public:
 
 // WM_INITMENU: a pull-down of the window's menu is about to show.
 class IMenuHandler : public IHandler {
-public:
+  public:
     Boolean dispatch(IEvent& event) override;
     virtual Boolean onSubmenuShowing(IMenuEvent& event, ISubmenu& submenu);  // false
 };

@@ -9,7 +9,7 @@
 class IFrameWindow;
 
 class IMenuBar : public IBase {
-public:
+  public:
     // Loads the menu with the frame as owner, replacing the menu the frame had.
     // Throws IInvalidParameter for a null frame and IResourceExhausted when the
     // resources lack the menu.
@@ -18,11 +18,11 @@ public:
 };
 
 class ISubmenu : public IBase {
-public:
+  public:
     explicit ISubmenu(unsigned long pullDownId);
     virtual ~ISubmenu() = default;
     unsigned long id() const;  // the pull-down's window id, as WM_INITMENU carries it
 
-private:
+  private:
     unsigned long pullDownId;
 };

@@ -5,7 +5,7 @@
 #include "platform/classlib/ibase.h"
 
 class IResourceLibrary : public IBase {
-public:
+  public:
     IResourceLibrary() = default;
     IResourceLibrary(const IResourceLibrary&) = delete;
     IResourceLibrary& operator=(const IResourceLibrary&) = delete;
@@ -14,13 +14,13 @@ public:
 #include "platform/classlib/iapp.h"
 
 class IResourceId : public IBase {
-public:
+  public:
     IResourceId(unsigned long id,
                 const IResourceLibrary& library = ICurrentApplication::current().userResourceLibrary());
     unsigned long id() const;
     const IResourceLibrary& resourceLibrary() const;
 
-private:
+  private:
     unsigned long resourceNumber;
     const IResourceLibrary* library;
 };

@@ -13,7 +13,7 @@
 class IEvent;
 
 class IWindow : public IBase {
-public:
+  public:
     IWindow(const IWindow&) = delete;
     IWindow& operator=(const IWindow&) = delete;
     // Ends the object only; the window stays as it is.
@@ -30,8 +30,8 @@ public:
     IWindow* owner() const;
 
     ISize size() const;
-    IWindow& sizeTo(const ISize& size);  // the position stays
-    IRectangle rect() const;             // in the parent's coordinates
+    IWindow& sizeTo(const ISize& size);       // the position stays
+    IRectangle rect() const;                  // in the parent's coordinates
     IWindow& moveTo(const IPoint& position);  // the size stays
 
     IWindow& setFocus();
@@ -50,7 +50,7 @@ public:
     IWindow& postEvent(unsigned long eventId, unsigned long parameter1 = 0, unsigned long parameter2 = 0);
     Boolean sendEvent(unsigned long eventId, unsigned long parameter1 = 0, unsigned long parameter2 = 0);
 
-protected:
+  protected:
     // A window object without a window yet; the derived constructor creates or
     // finds the window and passes its handle to wrap().
     IWindow();
@@ -58,7 +58,7 @@ protected:
     // object and offered to the handlers of the handle.
     void wrap(const IWindowHandle& windowHandle);
 
-private:
+  private:
     struct DesktopTag {};
     explicit IWindow(DesktopTag);
     IWindowHandle windowHandle;

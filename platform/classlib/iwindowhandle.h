@@ -5,11 +5,11 @@
 #include "platform/classlib/ibase.h"
 
 class IWindowHandle : public IBase {
-public:
+  public:
     IWindowHandle(unsigned long value = 0);
     operator unsigned long() const;
     unsigned long asUnsignedLong() const;
 
-private:
+  private:
     unsigned long value;
 };

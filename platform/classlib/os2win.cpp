@@ -6,9 +6,10 @@
 
 #include "platform/classlib/window_registry.h"
 
-static_assert(WM_DESTROY == pm::WM_DESTROY && WM_ACTIVATE == pm::WM_ACTIVATE && WM_COMMAND == pm::WM_COMMAND &&
-              WM_SYSCOMMAND == pm::WM_SYSCOMMAND && WM_TIMER == pm::WM_TIMER && WM_CLOSE == pm::WM_CLOSE &&
-              WM_QUIT == pm::WM_QUIT && WM_CONTROL == pm::WM_CONTROL && WM_INITMENU == pm::WM_INITMENU);
+static_assert(WM_DESTROY == pm::WM_DESTROY && WM_ACTIVATE == pm::WM_ACTIVATE &&
+              WM_COMMAND == pm::WM_COMMAND && WM_SYSCOMMAND == pm::WM_SYSCOMMAND &&
+              WM_TIMER == pm::WM_TIMER && WM_CLOSE == pm::WM_CLOSE && WM_QUIT == pm::WM_QUIT &&
+              WM_CONTROL == pm::WM_CONTROL && WM_INITMENU == pm::WM_INITMENU);
 
 namespace {
 
@@ -22,7 +23,9 @@ unsigned period(ULONG milliseconds) {
 
 ULONG WinStartTimer(HAB, HWND window, ULONG timerId, ULONG milliseconds) {
     if (!fitsTimerId(timerId)) return 0;
-    return pm::startTimer(classlib::toHandle(window), static_cast<unsigned>(timerId), period(milliseconds)) ? 1 : 0;
+    return pm::startTimer(classlib::toHandle(window), static_cast<unsigned>(timerId), period(milliseconds))
+               ? 1
+               : 0;
 }
 
 BOOL WinStopTimer(HAB, HWND window, ULONG timerId) {

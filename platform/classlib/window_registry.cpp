@@ -26,9 +26,8 @@ void WindowRegistry::addWrapper(pm::Handle handle, IWindow* wrapper) {
     auto [entry, isNew] = records.try_emplace(handle);
     entry->second.wrappers.push_back(wrapper);
     if (isNew) {
-        pm::setWindowProcedure(handle, [this, handle](const pm::Message& message) {
-            return deliver(handle, message);
-        });
+        pm::setWindowProcedure(
+            handle, [this, handle](const pm::Message& message) { return deliver(handle, message); });
     }
 }
 
@@ -68,13 +67,14 @@ bool WindowRegistry::offer(pm::Handle handle, IEvent& event) {
     auto entry = records.find(handle);
     if (entry == records.end()) return false;
     // A copy: handlers may attach, detach or destroy the window while they run.
+    // A detached handler is no longer in the list, and a destroyed window's
+    // list is gone with its record, so neither is asked.
     std::vector<IHandler*> handlers = entry->second.handlers;
     for (IHandler* handler : handlers) {
-        if (!pm::isWindow(handle)) return true;
         if (!isAttached(handle, handler) || !handler->isEnabled()) continue;
         if (handler->dispatch(event)) return true;
     }
-    return !pm::isWindow(handle);
+    return false;
 }
 
 bool WindowRegistry::deliver(pm::Handle handle, const pm::Message& message) {

@@ -17,7 +17,7 @@ class IWindow;
 namespace classlib {
 
 class WindowRegistry : private pm::Observer {
-public:
+  public:
     static WindowRegistry& instance();
 
     // The first wrapper of a handle installs the handle's window procedure.
@@ -33,10 +33,10 @@ public:
 
     // Offers the event to the window's enabled handlers, front to back, until
     // one returns true. A handler detached meanwhile is skipped, and once the
-    // window is gone nobody else is asked (the event then counts as handled).
+    // window is destroyed nobody else is asked.
     bool offer(pm::Handle handle, IEvent& event);
 
-private:
+  private:
     struct Record {
         std::vector<IWindow*> wrappers;
         std::vector<IHandler*> handlers;

@@ -18,19 +18,25 @@ namespace classlibtest {
 inline std::string tokenFor(const IEvent& event) {
     unsigned long first = event.parameter1().number1();
     switch (event.eventId()) {
-        case WM_COMMAND: return "C" + std::to_string(first);
-        case WM_TIMER: return "T" + std::to_string(event.parameter1().asUnsignedLong());
-        case WM_CLOSE: return "X";
-        case WM_INITMENU: return "M" + std::to_string(first);
-        default: return "#" + std::to_string(event.eventId());
+        case WM_COMMAND:
+            return "C" + std::to_string(first);
+        case WM_TIMER:
+            return "T" + std::to_string(event.parameter1().asUnsignedLong());
+        case WM_CLOSE:
+            return "X";
+        case WM_INITMENU:
+            return "M" + std::to_string(first);
+        default:
+            return "#" + std::to_string(event.eventId());
     }
 }
 
 // Records "name:token " for each event of one kind that it is offered and
 // answers with a fixed result.
 class Recorder : public IHandler {
-public:
-    Recorder(std::string& traceOut, std::string handlerName, unsigned long recordedEventId, bool result = false)
+  public:
+    Recorder(std::string& traceOut, std::string handlerName, unsigned long recordedEventId,
+             bool result = false)
         : trace(traceOut), name(std::move(handlerName)), eventId(recordedEventId), answer(result) {}
     Boolean dispatch(IEvent& event) override {
         if (event.eventId() != eventId) return false;
@@ -38,7 +44,7 @@ public:
         return answer;
     }
 
-private:
+  private:
     std::string& trace;
     std::string name;
     unsigned long eventId;
@@ -46,7 +52,7 @@ private:
 };
 
 class ClasslibTest : public ::testing::Test {
-protected:
+  protected:
     headless::Desktop desktop;
     std::string trace;
 };

@@ -32,7 +32,7 @@ const IFrameWindow::Style mainFrameStyle = IFrameWindow::windowList | IFrameWind
 
 // A frame that records its activation hooks and its close requests.
 class WatchedFrame : public IFrameWindow, public IFrameHandler {
-public:
+  public:
     WatchedFrame(std::string& traceOut, std::string frameName)
         : IFrameWindow(IResourceId(FormTemplate)), trace(traceOut), name(std::move(frameName)) {
         IFrameHandler::handleEventsFor(this);
@@ -44,7 +44,7 @@ public:
         return IFrameHandler::closed(event);
     }
 
-private:
+  private:
     Boolean record(const char* what) {
         trace += name + what + " ";
         return true;
@@ -146,7 +146,8 @@ TEST_F(ClasslibTest, WindowDestroyedInsideItsHandlerIsOfferedToNoFurtherHandler)
     // The window object frees itself in its own command hook, after its close.
     struct SelfClosing : IFrameWindow, ICommandHandler {
         std::string& trace;
-        explicit SelfClosing(std::string& traceOut) : IFrameWindow(IResourceId(FormTemplate)), trace(traceOut) {}
+        explicit SelfClosing(std::string& traceOut)
+            : IFrameWindow(IResourceId(FormTemplate)), trace(traceOut) {}
         Boolean onCommand(ICommandEvent& event) override {
             trace += "S:C" + std::to_string(event.commandId()) + " ";
             sendEvent(WM_CLOSE);
@@ -170,8 +171,8 @@ TEST_F(ClasslibTest, WindowDestroyedInsideItsHandlerIsOfferedToNoFurtherHandler)
 // ---- The frame's own handler ----
 
 TEST_F(ClasslibTest, UnhandledCommandPassesFromFrameToItsClient) {
-    IFrameWindow frame(IResourceId(MainFrame), IWindow::desktopWindow(), nullptr, IRectangle(), mainFrameStyle,
-                       "Main");
+    IFrameWindow frame(IResourceId(MainFrame), IWindow::desktopWindow(), nullptr, IRectangle(),
+                       mainFrameStyle, "Main");
     IFrameWindow client(IResourceId(ClientTemplate), &frame, &frame);
     frame.setClient(&client);
     Recorder onFrame(trace, "F", WM_COMMAND);
@@ -189,8 +190,8 @@ TEST_F(ClasslibTest, UnhandledCommandPassesFromFrameToItsClient) {
 }
 
 TEST_F(ClasslibTest, CommandHandledOnTheFrameDoesNotReachTheClient) {
-    IFrameWindow frame(IResourceId(MainFrame), IWindow::desktopWindow(), nullptr, IRectangle(), mainFrameStyle,
-                       "Main");
+    IFrameWindow frame(IResourceId(MainFrame), IWindow::desktopWindow(), nullptr, IRectangle(),
+                       mainFrameStyle, "Main");
     IFrameWindow client(IResourceId(ClientTemplate), &frame, &frame);
     frame.setClient(&client);
     Recorder onFrame(trace, "F", WM_COMMAND, true);
@@ -282,15 +283,17 @@ TEST_F(ClasslibTest, ActivationHooksFollowFocus) {
 }
 
 TEST_F(ClasslibTest, FocusAndMenuHandlersSeeTheirNotifications) {
-    IFrameWindow frame(IResourceId(MainFrame), IWindow::desktopWindow(), nullptr, IRectangle(), mainFrameStyle,
-                       "Main");
+    IFrameWindow frame(IResourceId(MainFrame), IWindow::desktopWindow(), nullptr, IRectangle(),
+                       mainFrameStyle, "Main");
     IFrameWindow form{IResourceId(FormTemplate)};
     struct Hooks : IFocusHandler, IMenuHandler {
         std::string& trace;
         explicit Hooks(std::string& traceOut) : trace(traceOut) {}
         Boolean onGotFocus(IControlEvent& event) override { return record("got", event.controlId()); }
         Boolean onLostFocus(IControlEvent& event) override { return record("lost", event.controlId()); }
-        Boolean onSubmenuShowing(IMenuEvent&, ISubmenu& submenu) override { return record("menu", submenu.id()); }
+        Boolean onSubmenuShowing(IMenuEvent&, ISubmenu& submenu) override {
+            return record("menu", submenu.id());
+        }
         Boolean record(const char* what, unsigned long id) {
             trace += what + std::to_string(id) + " ";
             return false;
@@ -326,8 +329,8 @@ TEST_F(ClasslibTest, FrameFromStyleIsHiddenAtItsRectangleWithTitleAndMenu) {
 
 TEST_F(ClasslibTest, FrameSizedToItsClientThroughFrameRectFor) {
     // Default metrics: title bar 22, menu bar 22, sizing border 4.
-    IFrameWindow frame(IResourceId(MainFrame), IWindow::desktopWindow(), nullptr, IRectangle(), mainFrameStyle,
-                       "Main");
+    IFrameWindow frame(IResourceId(MainFrame), IWindow::desktopWindow(), nullptr, IRectangle(),
+                       mainFrameStyle, "Main");
     IFrameWindow client(IResourceId(ClientTemplate), &frame, &frame);
     frame.setClient(&client);
     ISize clientSize = client.size();
@@ -387,11 +390,11 @@ TEST_F(ClasslibTest, WrapperStandsForTheControlOfItsId) {
 }
 
 class EditorTest : public ClasslibTest {
-protected:
+  protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("classlib-editor-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("classlib-editor-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
@@ -476,7 +479,8 @@ TEST_F(ClasslibTest, MissingResourcesControlsAndNullWindowsThrowNamingThem) {
              IFrameWindow missing(IResourceId(257), nullptr, nullptr, IRectangle(), mainFrameStyle, "None");
          },
          "menu 257 not found"},
-        {"menu bar", [](IFrameWindow& frame) { IMenuBar missing(IResourceId(256), &frame); }, "menu 256 not found"},
+        {"menu bar", [](IFrameWindow& frame) { IMenuBar missing(IResourceId(256), &frame); },
+         "menu 256 not found"},
         {"control", [](IFrameWindow& parent) { IEntryField missing(1033, &parent); },
          "control 1033 not found in window 300"},
         {"control in null", [](IFrameWindow&) { IStaticText missing(1033, nullptr); },
@@ -506,7 +510,8 @@ TEST_F(ClasslibTest, ExceptionClassesTellMissingResourcesFromBadParameters) {
     EXPECT_THROW(IMenuBar(IResourceId(256), &form), IResourceExhausted);
     EXPECT_THROW(IPushButton(99, &form), IInvalidParameter);
     EXPECT_THROW(IPushButton(FormButton, nullptr), IInvalidParameter);
-    EXPECT_THROW(IMultiLineEdit(FormEditor, &form).importFromFile("x", IMultiLineEdit::noTran), IInvalidRequest);
+    EXPECT_THROW(IMultiLineEdit(FormEditor, &form).importFromFile("x", IMultiLineEdit::noTran),
+                 IInvalidRequest);
 }
 
 // ---- The application ----

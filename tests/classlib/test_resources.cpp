@@ -57,11 +57,13 @@ pm::ResourceTable makeTable() {
                {control(WindowClass::EntryField, FormEntryField, "start", 70, pm::WS_TABSTOP, FormEntryLimit),
                 control(WindowClass::PushButton, FormButton, "Apply", 50, pm::WS_TABSTOP),
                 control(WindowClass::MultiLineEdit, FormEditor, "", 5, pm::MLS_BORDER)}));
-    table.dialogs.push_back(dialog(ClientTemplate, "", 100, 40, pm::WS_VISIBLE, 0,
-                                   {control(WindowClass::PushButton, ClientButton, "Go", 5, pm::WS_TABSTOP)}));
+    table.dialogs.push_back(
+        dialog(ClientTemplate, "", 100, 40, pm::WS_VISIBLE, 0,
+               {control(WindowClass::PushButton, ClientButton, "Go", 5, pm::WS_TABSTOP)}));
     pm::MenuTemplate menu;
     menu.id = MainFrame;
-    menu.items = {menuItem(FilePullDown, "~File", {menuItem(OpenItem, "~Open"), menuItem(ExitItem, "E~xit")})};
+    menu.items = {
+        menuItem(FilePullDown, "~File", {menuItem(OpenItem, "~Open"), menuItem(ExitItem, "E~xit")})};
     table.menus.push_back(menu);
     return table;
 }

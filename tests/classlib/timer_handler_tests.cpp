@@ -18,14 +18,14 @@ namespace {
 
 // Records the virtual time of each tick and reports it handled.
 class Ticker : public TimerHandler {
-public:
+  public:
     Ticker(std::string& traceOut, headless::Desktop& clock) : trace(traceOut), desktop(clock) {}
     Boolean tick(IEvent&) override {
         trace += "tick@" + std::to_string(desktop.now()) + " ";
         return true;
     }
 
-private:
+  private:
     std::string& trace;
     headless::Desktop& desktop;
 };
@@ -34,7 +34,7 @@ private:
 class PlainTimer : public TimerHandler {};
 
 class TimerHandlerTest : public ClasslibTest {
-protected:
+  protected:
     IFrameWindow window{IResourceId(FormTemplate)};
     Recorder timerEvents{trace, "R", WM_TIMER};
     Recorder commandEvents{trace, "R", WM_COMMAND};

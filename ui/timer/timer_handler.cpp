@@ -29,6 +29,4 @@ IBase::Boolean TimerHandler::dispatch(IEvent& event) {
     return tick(event);
 }
 
-IBase::Boolean TimerHandler::tick(IEvent&) {
-    return false;
-}
+IBase::Boolean TimerHandler::tick(IEvent&) { return false; }

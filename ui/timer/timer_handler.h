@@ -10,7 +10,7 @@
 #include "platform/classlib/iwindow.h"
 
 class TimerHandler : public IHandler {
-public:
+  public:
     TimerHandler() {}
     // Does not stop the timer: it runs until the window is destroyed.
     ~TimerHandler() override;
