@@ -19,15 +19,15 @@ const std::string SixEmptyLines = "\n\n\n\n\n\n";
 const std::string PayrollByteRow = "AAAAA     ZZ/ZZ/ZZbbSZZZZZZZ" + std::string(20, ' ');
 const std::string PayrollLeftNibbleRow = "assaa99999ff9ff9ff999fffffff" + std::string(20, '9');
 const std::string PayrollRightNibbleRow = std::string(20, '9') + "a" + std::string(27, '9');
-const std::string PayrollFieldNameRow =
-    std::string(10, 'A') + std::string(8, 'B') + std::string(3, 'C') + std::string(7, 'D') + std::string(20, 'E');
-const std::string PayrollFieldTypeRow = std::string(10, ' ') + "DT1 " + std::string(4, ' ') + "DT2 " + std::string(26, ' ');
-const std::string PayrollRecordView = "SMITH     12/31/99r..0001234" + std::string(20, ' ') + "\n" +
-                                      "EDCEC44444FF6FF6FF935FFFFFFF" + std::string(20, '4') + "\n" +
-                                      "24938000001213119996C0001234" + std::string(20, '0') + "\n" +
-                                      "JONES     01/15/98q\x01.0000500" + std::string(20, ' ') + "\n" +
-                                      "DDDCE44444FF6FF6FF905FFFFFFF" + std::string(20, '4') + "\n" +
-                                      "16552000000111519881C0000500" + std::string(20, '0') + "\n";
+const std::string PayrollFieldNameRow = std::string(10, 'A') + std::string(8, 'B') + std::string(3, 'C') +
+                                        std::string(7, 'D') + std::string(20, 'E');
+const std::string PayrollFieldTypeRow =
+    std::string(10, ' ') + "DT1 " + std::string(4, ' ') + "DT2 " + std::string(26, ' ');
+const std::string PayrollRecordView =
+    "SMITH     12/31/99r..0001234" + std::string(20, ' ') + "\n" + "EDCEC44444FF6FF6FF935FFFFFFF" +
+    std::string(20, '4') + "\n" + "24938000001213119996C0001234" + std::string(20, '0') + "\n" +
+    "JONES     01/15/98q\x01.0000500" + std::string(20, ' ') + "\n" + "DDDCE44444FF6FF6FF905FFFFFFF" +
+    std::string(20, '4') + "\n" + "16552000000111519881C0000500" + std::string(20, '0') + "\n";
 
 std::size_t lineCount(const std::string& editorText) {
     return static_cast<std::size_t>(std::count(editorText.begin(), editorText.end(), '\n'));
@@ -91,8 +91,8 @@ TEST_F(AnalyzeDataset, ShowsTheFailureOfACopyThatCannotBeOpened) {
     ASSERT_EQ(mainText(1003), PayrollByteRow);
 
     const UnopenableCase cases[] = {
-        {"missing", "NOSUCH.DATA"}, {"empty name", ""},       {"parent folder", "../escape"},
-        {"sub folder", "sub/PAYROLL"}, {"dot dot", ".."},     {"dot", "."},
+        {"missing", "NOSUCH.DATA"},    {"empty name", ""}, {"parent folder", "../escape"},
+        {"sub folder", "sub/PAYROLL"}, {"dot dot", ".."},  {"dot", "."},
     };
     for (const UnopenableCase& unopenable : cases) {
         nameDataSet(unopenable.dataSetName);

@@ -146,7 +146,8 @@ TEST_F(FieldDefinitionWindow, IsAFormThatDoesNothing) {
     EXPECT_EQ(frame.x, 0);
     EXPECT_EQ(frame.y, 0);
     EXPECT_EQ(frame.width, pm::dialogUnitsToPixelsX(321) + 2 * metrics.sizingBorder);
-    EXPECT_EQ(frame.height, pm::dialogUnitsToPixelsY(197) + 2 * metrics.sizingBorder + metrics.titleBarHeight);
+    EXPECT_EQ(frame.height,
+              pm::dialogUnitsToPixelsY(197) + 2 * metrics.sizingBorder + metrics.titleBarHeight);
 
     desktop.type(control(first, 1013), "FLD0");
     for (unsigned command : {1000u, 1003u, 1019u}) {
@@ -177,21 +178,42 @@ using FieldLimits = Scenario;
 
 TEST_F(FieldLimits, EveryFieldTakesNoCharacterPastItsLimit) {
     const LimitCase cases[] = {
-        {"main", 1001, 100}, {"main", 1002, 100}, {"main", 1003, 100}, {"main", 1004, 100},
-        {"main", 1005, 100}, {"main", 1006, 100}, {"main", 1007, 100}, {"main", 1000, 0},
-        {"main", 1024, 0},   {"main", 1026, 0},   {"main", 1027, 0},   {"main", 1028, 0},
-        {"main", 1029, 0},   {"main", 1030, 0},   {"main", 1031, 0},   {"main", 1032, 0},
-        {"main", 1033, 0},   {"main", 1034, 0},   {LogonTitle, 1000, 15}, {LogonTitle, 1003, 15},
-        {DataSetNameTitle, 1001, 256}, {FieldDefinitionTitle, 1007, 32}, {FieldDefinitionTitle, 1008, 32},
-        {FieldDefinitionTitle, 1012, 32}, {FieldDefinitionTitle, 1013, 32}, {FieldDefinitionTitle, 1015, 32},
-        {FieldDefinitionTitle, 1017, 32}, {FieldDefinitionTitle, 1018, 32},
+        {"main", 1001, 100},
+        {"main", 1002, 100},
+        {"main", 1003, 100},
+        {"main", 1004, 100},
+        {"main", 1005, 100},
+        {"main", 1006, 100},
+        {"main", 1007, 100},
+        {"main", 1000, 0},
+        {"main", 1024, 0},
+        {"main", 1026, 0},
+        {"main", 1027, 0},
+        {"main", 1028, 0},
+        {"main", 1029, 0},
+        {"main", 1030, 0},
+        {"main", 1031, 0},
+        {"main", 1032, 0},
+        {"main", 1033, 0},
+        {"main", 1034, 0},
+        {LogonTitle, 1000, 15},
+        {LogonTitle, 1003, 15},
+        {DataSetNameTitle, 1001, 256},
+        {FieldDefinitionTitle, 1007, 32},
+        {FieldDefinitionTitle, 1008, 32},
+        {FieldDefinitionTitle, 1012, 32},
+        {FieldDefinitionTitle, 1013, 32},
+        {FieldDefinitionTitle, 1015, 32},
+        {FieldDefinitionTitle, 1017, 32},
+        {FieldDefinitionTitle, 1018, 32},
     };
     open({"File", "Logon"}, LogonTitle);
     open({"File", "Open DSName"}, DataSetNameTitle);
     open({"View", "Fields"}, FieldDefinitionTitle);
     const std::string typed(300, 'x');
     for (const LimitCase& limitCase : cases) {
-        pm::Handle window = std::string(limitCase.window) == "main" ? mainFrame : desktop.findWindow(limitCase.window);
+        pm::Handle window =
+            std::string(limitCase.window) == "main" ? mainFrame : desktop.findWindow(limitCase.window);
         pm::Handle field = control(window, limitCase.id);
         edit(field, "");
         std::string before = desktop.text(field);
@@ -199,6 +221,77 @@ TEST_F(FieldLimits, EveryFieldTakesNoCharacterPastItsLimit) {
         EXPECT_EQ(taken, limitCase.accepted) << limitCase.window << " " << limitCase.id;
         EXPECT_EQ(desktop.text(field), before + std::string(limitCase.accepted, 'x'))
             << limitCase.window << " " << limitCase.id;
+    }
+}
+
+}  // namespace
+}  // namespace kavorin_test
+
+namespace kavorin_test {
+namespace {
+
+struct QuotedText {
+    const char* window;
+    unsigned id;
+    const char* text;
+};
+
+using WindowTexts = Scenario;
+
+TEST_F(WindowTexts, EveryWindowShowsItsTemplateTexts) {
+    const QuotedText texts[] = {
+        {MainTitle, 1009, "Field Type"},
+        {MainTitle, 1012, "Sub Field Type"},
+        {MainTitle, 1013, "Byte"},
+        {MainTitle, 1015, " Left Nibble"},
+        {MainTitle, 1016, "Right Nibble "},
+        {MainTitle, 1008, "Scale"},
+        {MainTitle, 1010, "Field Name"},
+        {MainTitle, 1011, "DSName"},
+        {MainTitle, 1014, "LRECL"},
+        {MainTitle, 1017, "Fields"},
+        {MainTitle, 1018, "Userid"},
+        {MainTitle, 1020, "BLKSIZE"},
+        {MainTitle, 1019, "Start"},
+        {MainTitle, 1022, "End"},
+        {MainTitle, 1035, "Next"},
+        {MainTitle, 1036, "Project"},
+        {LogonTitle, 1001, "Enter PROJECT Information:"},
+        {LogonTitle, 1002, "Project"},
+        {LogonTitle, 1004, "User ID"},
+        {LogonTitle, 1005, "--> JOB Name"},
+        {LogonTitle, 1006, "--> JOB Card User ID"},
+        {LogonTitle, 1007, "      Program Documentation"},
+        {LogonTitle, 1008, "      Program Name"},
+        {LogonTitle, 1009, "      Data Structure Name[s]"},
+        {LogonTitle, 1010, "      Program Documentation"},
+        {LogonTitle, 1011, "      OS/2 File Names"},
+        {LogonTitle, 1012, "Apply"},
+        {LogonTitle, 1013, "Cancel"},
+        {DataSetNameTitle, 1000, "Enter MVS Dataset Name:"},
+        {DataSetNameTitle, 1003, "Apply"},
+        {DataSetNameTitle, 1004, "Cancel"},
+        {OutputTitle, 1000, "Close and Exit"},
+        {OutputTitle, 1001, "Display KAVORIN Output"},
+        {OutputTitle, 1002, "Save to disk"},
+        {FieldDefinitionTitle, 1000, "Type"},
+        {FieldDefinitionTitle, 1001, "Comment"},
+        {FieldDefinitionTitle, 1002, "User Comment"},
+        {FieldDefinitionTitle, 1004, "Date Format"},
+        {FieldDefinitionTitle, 1005, "Indent Level"},
+        {FieldDefinitionTitle, 1006, "Indent Name"},
+        {FieldDefinitionTitle, 1009, "Position (offset)"},
+        {FieldDefinitionTitle, 1010, "Name"},
+        {FieldDefinitionTitle, 1011, "Length"},
+    };
+    open({"File", "Logon"}, LogonTitle);
+    open({"File", "Open DSName"}, DataSetNameTitle);
+    open({"View", "Fields"}, FieldDefinitionTitle);
+    open({"Generate", "Wrapper", "Open"}, OutputTitle);
+    for (const QuotedText& quoted : texts) {
+        pm::Handle window = desktop.findWindow(quoted.window);
+        ASSERT_NE(window, pm::NullHandle) << quoted.window;
+        EXPECT_EQ(text(window, quoted.id), quoted.text) << quoted.window << " " << quoted.id;
     }
 }
 

@@ -36,7 +36,7 @@ std::string nameOf(const std::vector<std::string>& labels) {
 }
 
 class Generation : public Scenario {
-protected:
+  protected:
     pm::Handle outputWindow() const { return desktop.findWindow(OutputTitle); }
     std::size_t outputWindowCount() const {
         std::size_t count = 0;
@@ -140,7 +140,8 @@ TEST_F(Generation, ShowsTheFailureTextOfItsOwnRunOnly) {
     const StatusCase cases[] = {
         {"sysout.dat is a folder", [] { std::filesystem::create_directory("sysout.dat"); },
          "Open failed on sysout.dat", "Open failed on sysout.dat"},
-        {"missing members", [] { GenerationOptions.jclKind = JclKind::Compile; }, "bad SYSPROC", "bad SYSPROC"},
+        {"missing members", [] { GenerationOptions.jclKind = JclKind::Compile; }, "bad SYSPROC",
+         "bad SYSPROC"},
         {"clean run after a failed one", [] {}, "bad SYSPROC", "bad SYSPROC"},
         {"clean run after a status of the analysis", [] { StatusMessage = "reading data"; }, "bad SYSPROC",
          "reading data"},
@@ -170,7 +171,7 @@ TEST_F(Generation, CleanRunLeavesTheAnalysisStatusShown) {
 }
 
 class OutputWindow : public Generation {
-protected:
+  protected:
     void SetUp() override {
         Generation::SetUp();
         choose(WrapperOpen);

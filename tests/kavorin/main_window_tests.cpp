@@ -12,7 +12,8 @@
 namespace kavorin_test {
 namespace {
 
-const std::string TemplateRuler = "1...v....1....v....2....v....3....v....4....v....5....v....6....v....7....";
+const std::string TemplateRuler =
+    "1...v....1....v....2....v....3....v....4....v....5....v....6....v....7....";
 
 using MainWindowStart = Scenario;
 
@@ -101,9 +102,8 @@ using CommandTable = Scenario;
 // Every id of the menu's range and around it: exactly the ids of the table
 // are reported handled.
 TEST_F(CommandTable, HandlesExactlyItsIds) {
-    std::set<unsigned long> handled = {258, 259, 270, 271, 272, 275, 280, 283, 284, 285, 286, 287,
-                                       288, 289, 290, 291, 292, 293, 294, 295, 296, 297, 298, 299,
-                                       300, 301, 302};
+    std::set<unsigned long> handled = {258, 259, 270, 271, 272, 275, 280, 283, 284, 285, 286, 287, 288, 289,
+                                       290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301, 302};
     for (unsigned long id = 240; id <= 320; ++id) {
         IEvent event(mainWindow, WM_COMMAND, IEventParameter1(id), IEventParameter2(2));
         ICommandEvent command(event);
@@ -186,12 +186,13 @@ TEST_P(ProgramEndWithOtherWindow, KeepsRunningUntilTheOtherWindowCloses) {
     EXPECT_TRUE(desktop.quitPosted());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWindow, ProgramEndWithOtherWindow,
-                         ::testing::Values(OtherWindowCase{"Logon", {"File", "Logon"}, LogonTitle},
-                                           OtherWindowCase{"OpenDSName", {"File", "Open DSName"}, DataSetNameTitle},
-                                           OtherWindowCase{"FieldDefinition", {"View", "Fields"}, FieldDefinitionTitle},
-                                           OtherWindowCase{"Output", {"Generate", "Wrapper", "Open"}, OutputTitle}),
-                         [](const ::testing::TestParamInfo<OtherWindowCase>& parameter) { return parameter.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    EachWindow, ProgramEndWithOtherWindow,
+    ::testing::Values(OtherWindowCase{"Logon", {"File", "Logon"}, LogonTitle},
+                      OtherWindowCase{"OpenDSName", {"File", "Open DSName"}, DataSetNameTitle},
+                      OtherWindowCase{"FieldDefinition", {"View", "Fields"}, FieldDefinitionTitle},
+                      OtherWindowCase{"Output", {"Generate", "Wrapper", "Open"}, OutputTitle}),
+    [](const ::testing::TestParamInfo<OtherWindowCase>& parameter) { return parameter.param.name; });
 
 }  // namespace
 }  // namespace kavorin_test
