@@ -23,7 +23,8 @@ constexpr std::uint32_t ControlBase = WS_VISIBLE | WS_PARENTCLIP | WS_SYNCPAINT;
 // Main window client (template 256).
 constexpr std::uint32_t ClientFrameStyle = WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS;
 constexpr std::uint32_t ClientFrameFlags = FCF_NOBYTEALIGN;
-constexpr std::uint32_t RecordViewStyle = WS_VISIBLE | WS_SYNCPAINT | WS_TABSTOP | MLS_BORDER | MLS_HSCROLL | MLS_READONLY;
+constexpr std::uint32_t RecordViewStyle =
+    WS_VISIBLE | WS_SYNCPAINT | WS_TABSTOP | MLS_BORDER | MLS_HSCROLL | MLS_READONLY;
 constexpr std::uint32_t RowStyle = ControlBase | WS_TABSTOP | ES_MARGIN;
 constexpr std::uint32_t InfoStyle = RowStyle | ES_READONLY;
 constexpr std::uint32_t InfoNoTabStyle = ControlBase | ES_MARGIN | ES_READONLY;
@@ -48,7 +49,8 @@ constexpr std::uint32_t FirstEntryStyle = ControlBase | WS_GROUP | WS_TABSTOP | 
 constexpr std::uint32_t EntryStyle = ControlBase | WS_TABSTOP | ES_AUTOSCROLL | ES_MARGIN;
 constexpr std::uint32_t TextTopLeftStyle = ControlBase | SS_TEXT | DT_LEFT | DT_TOP;
 constexpr std::uint32_t ButtonStyle = ControlBase | WS_TABSTOP;
-constexpr std::uint32_t OutputEditorStyle = WS_VISIBLE | WS_SYNCPAINT | WS_TABSTOP | MLS_BORDER | MLS_VSCROLL | MLS_HSCROLL;
+constexpr std::uint32_t OutputEditorStyle =
+    WS_VISIBLE | WS_SYNCPAINT | WS_TABSTOP | MLS_BORDER | MLS_VSCROLL | MLS_HSCROLL;
 
 static_assert(DialogFrameStyle == 0x14000000);
 static_assert(DialogFrameFlags == 0x1a33);
@@ -89,8 +91,8 @@ struct Place {
     int x, y, width, height;
 };
 
-ControlTemplate control(WindowClass windowClass, unsigned id, std::string text, Place place, std::uint32_t style,
-                        std::string font) {
+ControlTemplate control(WindowClass windowClass, unsigned id, std::string text, Place place,
+                        std::uint32_t style, std::string font) {
     ControlTemplate item;
     item.windowClass = windowClass;
     item.id = id;
@@ -104,13 +106,15 @@ ControlTemplate control(WindowClass windowClass, unsigned id, std::string text, 
     return item;
 }
 
-ControlTemplate staticText(unsigned id, std::string text, Place place, std::uint32_t style, std::string font) {
+ControlTemplate staticText(unsigned id, std::string text, Place place, std::uint32_t style,
+                           std::string font) {
     return control(WindowClass::StaticText, id, std::move(text), place, style, std::move(font));
 }
 
 ControlTemplate entryField(unsigned id, std::string text, Place place, std::uint32_t style, std::string font,
                            unsigned limit) {
-    ControlTemplate item = control(WindowClass::EntryField, id, std::move(text), place, style, std::move(font));
+    ControlTemplate item =
+        control(WindowClass::EntryField, id, std::move(text), place, style, std::move(font));
     item.textLimit = limit;
     return item;
 }
@@ -129,8 +133,8 @@ ControlTemplate withCursorAtEnd(ControlTemplate item) {
     return item;
 }
 
-DialogTemplate dialog(unsigned id, std::string title, Place place, std::uint32_t style, std::uint32_t frameFlags,
-                      std::string font, std::vector<ControlTemplate> controls) {
+DialogTemplate dialog(unsigned id, std::string title, Place place, std::uint32_t style,
+                      std::uint32_t frameFlags, std::string font, std::vector<ControlTemplate> controls) {
     DialogTemplate item;
     item.id = id;
     item.title = std::move(title);
@@ -159,7 +163,8 @@ DialogTemplate mainClient() {
                            Green),
             withForeground(entryField(1002, "", {106, 155, 380, 9}, RowStyle, Monospaced, 100), Brown),
             entryField(1003, "", {106, 167, 380, 9}, RowStyle, Monospaced, 100),
-            withCursorAtEnd(entryField(1006, "  Ostrevan's KAVORIN", {106, 143, 380, 9}, RowStyle, Monospaced, 100)),
+            withCursorAtEnd(
+                entryField(1006, "  Ostrevan's KAVORIN", {106, 143, 380, 9}, RowStyle, Monospaced, 100)),
             entryField(1004, "", {106, 191, 380, 9}, RowStyle, Monospaced, 100),
             entryField(1007, "", {106, 179, 380, 9}, RowStyle, Monospaced, 100),
             staticText(1009, "Field Type", {12, 189, 88, 12}, LabelCentredStyle, Proportional),
@@ -199,33 +204,36 @@ DialogTemplate fieldDefinitionForm() {
     auto label = [](unsigned id, std::string text, Place place) {
         return staticText(id, std::move(text), place, LabelLeftStyle, DefaultFont);
     };
-    auto field = [](unsigned id, Place place) { return entryField(id, "", place, FormEntryStyle, DefaultFont, 32); };
-    return dialog(
-        257, "Field Definition", {0, 0, 321, 197}, ClientFrameStyle, ClientFrameFlags, "12.Tms Rmn",
-        {
-            label(1000, "Type", {17, 100, 88, 13}),
-            label(1001, "Comment", {17, 88, 88, 12}),
-            label(1002, "User Comment", {17, 75, 88, 13}),
-            label(1004, "Date Format", {17, 63, 88, 12}),
-            label(1005, "Indent Level", {17, 38, 88, 13}),
-            label(1006, "Indent Name", {17, 26, 88, 12}),
-            label(1009, "Position (offset)", {17, 113, 88, 12}),
-            label(1010, "Name", {17, 138, 88, 12}),
-            label(1011, "Length", {17, 125, 88, 13}),
-            control(WindowClass::ComboBox, 1003, "Packed Decimal", {121, 50, 88, 63}, DropDownListStyle, DefaultFont),
-            field(1008, {123, 89, 188, 10}),
-            field(1007, {123, 77, 188, 9}),
-            field(1012, {123, 127, 32, 9}),
-            field(1013, {123, 139, 118, 10}),
-            field(1015, {123, 115, 32, 9}),
-            field(1017, {123, 39, 32, 10}),
-            field(1018, {123, 27, 118, 9}),
-            control(WindowClass::GroupBox, 1016, "Structure - Sublevels", {5, 20, 252, 38}, GroupBoxStyle,
-                    DefaultFont),
-            control(WindowClass::ComboBox, 1014, "Date6   yyddds", {121, 25, 88, 50}, DropDownStyle, DefaultFont),
-            staticText(1019, "The field option is not implemented in this version", {17, 163, 278, 25},
-                       TextTopLeftStyle, DefaultFont),
-        });
+    auto field = [](unsigned id, Place place) {
+        return entryField(id, "", place, FormEntryStyle, DefaultFont, 32);
+    };
+    return dialog(257, "Field Definition", {0, 0, 321, 197}, ClientFrameStyle, ClientFrameFlags, "12.Tms Rmn",
+                  {
+                      label(1000, "Type", {17, 100, 88, 13}),
+                      label(1001, "Comment", {17, 88, 88, 12}),
+                      label(1002, "User Comment", {17, 75, 88, 13}),
+                      label(1004, "Date Format", {17, 63, 88, 12}),
+                      label(1005, "Indent Level", {17, 38, 88, 13}),
+                      label(1006, "Indent Name", {17, 26, 88, 12}),
+                      label(1009, "Position (offset)", {17, 113, 88, 12}),
+                      label(1010, "Name", {17, 138, 88, 12}),
+                      label(1011, "Length", {17, 125, 88, 13}),
+                      control(WindowClass::ComboBox, 1003, "Packed Decimal", {121, 50, 88, 63},
+                              DropDownListStyle, DefaultFont),
+                      field(1008, {123, 89, 188, 10}),
+                      field(1007, {123, 77, 188, 9}),
+                      field(1012, {123, 127, 32, 9}),
+                      field(1013, {123, 139, 118, 10}),
+                      field(1015, {123, 115, 32, 9}),
+                      field(1017, {123, 39, 32, 10}),
+                      field(1018, {123, 27, 118, 9}),
+                      control(WindowClass::GroupBox, 1016, "Structure - Sublevels", {5, 20, 252, 38},
+                              GroupBoxStyle, DefaultFont),
+                      control(WindowClass::ComboBox, 1014, "Date6   yyddds", {121, 25, 88, 50}, DropDownStyle,
+                              DefaultFont),
+                      staticText(1019, "The field option is not implemented in this version",
+                                 {17, 163, 278, 25}, TextTopLeftStyle, DefaultFont),
+                  });
 }
 
 // ---- Template 258: the output window ----
@@ -250,23 +258,24 @@ DialogTemplate logonWindow() {
     auto note = [](unsigned id, std::string text, Place place) {
         return staticText(id, std::move(text), place, LabelLeftStyle, Helv);
     };
-    return dialog(259, "Logon", {0, 0, 241, 119}, DialogFrameStyle, DialogFrameFlags, DefaultFont,
-                  {
-                      entryField(1000, "", {50, 86, 49, 9}, FirstEntryStyle, Proportional, 15),
-                      staticText(1001, "Enter PROJECT Information:", {5, 104, 208, 8}, TextTopLeftStyle, Helv),
-                      staticText(1002, "Project", {5, 56, 38, 12}, LabelCentredStyle, ProportionalNonIso),
-                      entryField(1003, "", {50, 58, 49, 9}, EntryStyle, Proportional, 15),
-                      staticText(1004, "User ID", {5, 84, 38, 12}, LabelCentredStyle, ProportionalNonIso),
-                      note(1005, "--> JOB Name", {107, 60, 118, 8}),
-                      note(1006, "--> JOB Card User ID", {107, 88, 122, 8}),
-                      note(1007, "      Program Documentation", {107, 80, 122, 8}),
-                      note(1008, "      Program Name", {107, 52, 118, 8}),
-                      note(1009, "      Data Structure Name[s]", {107, 44, 118, 8}),
-                      note(1010, "      Program Documentation", {107, 36, 118, 8}),
-                      note(1011, "      OS/2 File Names", {107, 28, 118, 8}),
-                      pushButton(1012, "Apply", {43, 4, 44, 16}, Proportional),
-                      pushButton(1013, "Cancel", {149, 4, 44, 16}, Proportional),
-                  });
+    return dialog(
+        259, "Logon", {0, 0, 241, 119}, DialogFrameStyle, DialogFrameFlags, DefaultFont,
+        {
+            entryField(1000, "", {50, 86, 49, 9}, FirstEntryStyle, Proportional, 15),
+            staticText(1001, "Enter PROJECT Information:", {5, 104, 208, 8}, TextTopLeftStyle, Helv),
+            staticText(1002, "Project", {5, 56, 38, 12}, LabelCentredStyle, ProportionalNonIso),
+            entryField(1003, "", {50, 58, 49, 9}, EntryStyle, Proportional, 15),
+            staticText(1004, "User ID", {5, 84, 38, 12}, LabelCentredStyle, ProportionalNonIso),
+            note(1005, "--> JOB Name", {107, 60, 118, 8}),
+            note(1006, "--> JOB Card User ID", {107, 88, 122, 8}),
+            note(1007, "      Program Documentation", {107, 80, 122, 8}),
+            note(1008, "      Program Name", {107, 52, 118, 8}),
+            note(1009, "      Data Structure Name[s]", {107, 44, 118, 8}),
+            note(1010, "      Program Documentation", {107, 36, 118, 8}),
+            note(1011, "      OS/2 File Names", {107, 28, 118, 8}),
+            pushButton(1012, "Apply", {43, 4, 44, 16}, Proportional),
+            pushButton(1013, "Cancel", {149, 4, 44, 16}, Proportional),
+        });
 }
 
 // ---- Template 260: the data-set-name window ----
@@ -289,8 +298,8 @@ MenuItemTemplate item(unsigned id, std::string text, std::uint16_t attributes = 
 
 MenuItemTemplate pullDown(unsigned id, std::string text, std::vector<MenuItemTemplate> items,
                           std::uint16_t attributes = 0) {
-    return MenuItemTemplate{id, std::move(text), static_cast<std::uint16_t>(MIS_TEXT | MIS_SUBMENU), attributes,
-                            std::move(items)};
+    return MenuItemTemplate{id, std::move(text), static_cast<std::uint16_t>(MIS_TEXT | MIS_SUBMENU),
+                            attributes, std::move(items)};
 }
 
 MenuTemplate mainMenu() {

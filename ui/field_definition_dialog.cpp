@@ -11,13 +11,14 @@ constexpr unsigned long FieldDefinitionResource = 257;
 
 const IFrameWindow::Style FieldDefinitionFrameStyle =
     IFrameWindow::windowList | IFrameWindow::noByteAlignment | IFrameWindow::sizingBorder |
-    IFrameWindow::titleBar | IFrameWindow::systemMenu | IFrameWindow::maximizeButton | IFrameWindow::minimizeButton;
+    IFrameWindow::titleBar | IFrameWindow::systemMenu | IFrameWindow::maximizeButton |
+    IFrameWindow::minimizeButton;
 
 }  // namespace
 
 FieldDefinitionDialog::FieldDefinitionDialog(IWindow* owner)
-    : IFrameWindow(IResourceId(FieldDefinitionResource), IWindow::desktopWindow(), owner, IRectangle(0, 0, 0, 0),
-                   FieldDefinitionFrameStyle, "Field Definition"),
+    : IFrameWindow(IResourceId(FieldDefinitionResource), IWindow::desktopWindow(), owner,
+                   IRectangle(0, 0, 0, 0), FieldDefinitionFrameStyle, "Field Definition"),
       client(IResourceId(FieldDefinitionResource), this, this) {
     ICommandHandler::handleEventsFor(this);
     ICommandHandler::handleEventsFor(&client);
@@ -30,9 +31,7 @@ FieldDefinitionDialog::FieldDefinitionDialog(IWindow* owner)
 
 FieldDefinitionDialog::~FieldDefinitionDialog() = default;
 
-IBase::Boolean FieldDefinitionDialog::onCommand(ICommandEvent&) {
-    return false;
-}
+IBase::Boolean FieldDefinitionDialog::onCommand(ICommandEvent&) { return false; }
 
 void FieldDefinitionDialog::wrapControls() {
     typeLabel = new IStaticText(1000, &client);

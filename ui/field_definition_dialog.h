@@ -10,7 +10,7 @@
 #include "platform/classlib/ihandlers.h"
 
 class FieldDefinitionDialog : public IFrameWindow, public ICommandHandler {
-public:
+  public:
     // Builds and shows the window; the View > Fields command passes no owner.
     explicit FieldDefinitionDialog(IWindow* owner);
     ~FieldDefinitionDialog() override;
@@ -18,7 +18,7 @@ public:
     // No command has any effect.
     Boolean onCommand(ICommandEvent& event) override;
 
-private:
+  private:
     void wrapControls();
     void sizeFrameToClient();
 

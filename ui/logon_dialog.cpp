@@ -48,15 +48,15 @@ IBase::Boolean LogonDialog::onActivated(IFrameEvent&) {
 
 IBase::Boolean LogonDialog::onCommand(ICommandEvent& event) {
     switch (event.commandId()) {
-    case ApplyButtonId:
-        copyBounded(LogonInfo.userId, userIdField->text());
-        copyBounded(LogonInfo.project, projectField->text());
-        close();
-        return true;
-    case CancelButtonId:
-        close();
-        return true;
-    default:
-        return false;
+        case ApplyButtonId:
+            copyBounded(LogonInfo.userId, userIdField->text());
+            copyBounded(LogonInfo.project, projectField->text());
+            close();
+            return true;
+        case CancelButtonId:
+            close();
+            return true;
+        default:
+            return false;
     }
 }

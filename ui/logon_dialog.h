@@ -9,7 +9,7 @@
 #include "platform/classlib/ihandlers.h"
 
 class LogonDialog : public IFrameWindow, public IFrameHandler, public ICommandHandler {
-public:
+  public:
     // Builds and shows the window; the main window passes no owner.
     explicit LogonDialog(IWindow* owner);
     ~LogonDialog() override;
@@ -19,7 +19,7 @@ public:
     // Apply and Cancel; serves the command handler and the frame handler.
     Boolean onCommand(ICommandEvent& event) override;
 
-private:
+  private:
     IEntryField* userIdField = nullptr;
     IStaticText* headingText = nullptr;
     IStaticText* projectLabel = nullptr;

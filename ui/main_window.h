@@ -19,7 +19,7 @@ class MainWindow : public IFrameWindow,
                    public TimerHandler,
                    public ICommandHandler,
                    public IMenuHandler {
-public:
+  public:
     // Builds the frame and its client, shows it and starts the five-second
     // refresh of the information fields. The program passes no owner.
     explicit MainWindow(IWindow* owner);
@@ -36,7 +36,7 @@ public:
     // The File pull-down about to show suggests the logon as the next step.
     Boolean onSubmenuShowing(IMenuEvent& event, ISubmenu& submenu) override;
 
-private:
+  private:
     // The language a Generate command writes in: the one chosen from the menu
     // (assembler when none was chosen), or the documentation report.
     enum class LanguageChoice { ChosenOrAssembler, Documentation };

@@ -57,99 +57,95 @@ constexpr int RecordViewLinesShown = 6;
 constexpr const char* AnalysisRuler =
     "1...v....1....v....2....v....3....v....4....v....5....v....6....v....7....v....8....";
 
-void chooseLanguage(TargetLanguage language) {
-    GenerationOptions.targetLanguage = language;
-}
+void chooseLanguage(TargetLanguage language) { GenerationOptions.targetLanguage = language; }
 
-void chooseJcl(JclKind kind) {
-    GenerationOptions.jclKind = kind;
-}
+void chooseJcl(JclKind kind) { GenerationOptions.jclKind = kind; }
 
 }  // namespace
 
 IBase::Boolean MainWindow::onCommand(ICommandEvent& event) {
     switch (event.commandId()) {
-    case LogonCommand:
-        new LogonDialog(nullptr);
-        nextField->setText("Open DSName");
-        return true;
-    case OpenDSNameCommand:
-        new OpenDSNameDialog(nullptr);
-        return true;
-    case ZapFormat4Command:
-    case ValidateDSNameCommand:
-        return true;
-    case AnalyzeDatasetCommand:
-        analyzeAndShow();
-        return true;
-    case FieldsCommand:
-        new FieldDefinitionDialog(nullptr);
-        return true;
-    case DocumentationCommand:
-        generateWith(GenerateOption::None, LanguageChoice::Documentation);
-        return true;
-    case StructuresCommand:
-        generateWith(GenerateOption::None);
-        return true;
-    case WrapperOpenCommand:
-        generateWith(GenerateOption::WrapOpen);
-        return true;
-    case WrapperCloseCommand:
-        generateWith(GenerateOption::WrapClose);
-        return true;
-    case WrapperBothCommand:
-        generateWith(GenerateOption::WrapBoth);
-        return true;
-    case PivotOpenCommand:
-        generateWith(GenerateOption::PivotOpen);
-        return true;
-    case PivotCloseCommand:
-        generateWith(GenerateOption::PivotClose);
-        return true;
-    case PivotBothCommand:
-        generateWith(GenerateOption::PivotBoth);
-        return true;
-    case PliCommand:
-        chooseLanguage(TargetLanguage::Pli);
-        return true;
-    case CobolCommand:
-        chooseLanguage(TargetLanguage::Cobol);
-        return true;
-    case AssemblerCommand:
-        chooseLanguage(TargetLanguage::Assembler);
-        return true;
-    case CCommand:
-        chooseLanguage(TargetLanguage::C);
-        return true;
-    case CompileCommand:
-        chooseJcl(JclKind::Compile);
-        return true;
-    case CompileLinkCommand:
-        chooseJcl(JclKind::CompileLink);
-        return true;
-    case CompileLinkGoCommand:
-        chooseJcl(JclKind::CompileLinkGo);
-        return true;
-    case GoCommand:
-        chooseJcl(JclKind::Go);
-        return true;
-    case IebupdteCommand:
-        chooseJcl(JclKind::Iebupdte);
-        return true;
-    case IebptpchCommand:
-        chooseJcl(JclKind::Iebptpch);
-        return true;
-    case UserDefinedACommand:
-        chooseJcl(JclKind::UserDefinedA);
-        return true;
-    case UserDefinedBCommand:
-        chooseJcl(JclKind::UserDefinedB);
-        return true;
-    case NoJclCommand:
-        chooseJcl(JclKind::NoJcl);
-        return true;
-    default:
-        return false;
+        case LogonCommand:
+            new LogonDialog(nullptr);
+            nextField->setText("Open DSName");
+            return true;
+        case OpenDSNameCommand:
+            new OpenDSNameDialog(nullptr);
+            return true;
+        case ZapFormat4Command:
+        case ValidateDSNameCommand:
+            return true;
+        case AnalyzeDatasetCommand:
+            analyzeAndShow();
+            return true;
+        case FieldsCommand:
+            new FieldDefinitionDialog(nullptr);
+            return true;
+        case DocumentationCommand:
+            generateWith(GenerateOption::None, LanguageChoice::Documentation);
+            return true;
+        case StructuresCommand:
+            generateWith(GenerateOption::None);
+            return true;
+        case WrapperOpenCommand:
+            generateWith(GenerateOption::WrapOpen);
+            return true;
+        case WrapperCloseCommand:
+            generateWith(GenerateOption::WrapClose);
+            return true;
+        case WrapperBothCommand:
+            generateWith(GenerateOption::WrapBoth);
+            return true;
+        case PivotOpenCommand:
+            generateWith(GenerateOption::PivotOpen);
+            return true;
+        case PivotCloseCommand:
+            generateWith(GenerateOption::PivotClose);
+            return true;
+        case PivotBothCommand:
+            generateWith(GenerateOption::PivotBoth);
+            return true;
+        case PliCommand:
+            chooseLanguage(TargetLanguage::Pli);
+            return true;
+        case CobolCommand:
+            chooseLanguage(TargetLanguage::Cobol);
+            return true;
+        case AssemblerCommand:
+            chooseLanguage(TargetLanguage::Assembler);
+            return true;
+        case CCommand:
+            chooseLanguage(TargetLanguage::C);
+            return true;
+        case CompileCommand:
+            chooseJcl(JclKind::Compile);
+            return true;
+        case CompileLinkCommand:
+            chooseJcl(JclKind::CompileLink);
+            return true;
+        case CompileLinkGoCommand:
+            chooseJcl(JclKind::CompileLinkGo);
+            return true;
+        case GoCommand:
+            chooseJcl(JclKind::Go);
+            return true;
+        case IebupdteCommand:
+            chooseJcl(JclKind::Iebupdte);
+            return true;
+        case IebptpchCommand:
+            chooseJcl(JclKind::Iebptpch);
+            return true;
+        case UserDefinedACommand:
+            chooseJcl(JclKind::UserDefinedA);
+            return true;
+        case UserDefinedBCommand:
+            chooseJcl(JclKind::UserDefinedB);
+            return true;
+        case NoJclCommand:
+            chooseJcl(JclKind::NoJcl);
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -30,14 +30,14 @@ OpenDSNameDialog::~OpenDSNameDialog() = default;
 
 IBase::Boolean OpenDSNameDialog::onCommand(ICommandEvent& event) {
     switch (event.commandId()) {
-    case ApplyButtonId:
-        copyBounded(CurrentFileName, nameField->text());
-        close();
-        return true;
-    case CancelButtonId:
-        close();
-        return true;
-    default:
-        return false;
+        case ApplyButtonId:
+            copyBounded(CurrentFileName, nameField->text());
+            close();
+            return true;
+        case CancelButtonId:
+            close();
+            return true;
+        default:
+            return false;
     }
 }

@@ -10,7 +10,7 @@
 #include "platform/classlib/ihandlers.h"
 
 class OpenDSNameDialog : public IFrameWindow, public ICommandHandler {
-public:
+  public:
     // Builds and shows the window; the main window passes no owner.
     explicit OpenDSNameDialog(IWindow* owner);
     ~OpenDSNameDialog() override;
@@ -18,7 +18,7 @@ public:
     // Apply and Cancel.
     Boolean onCommand(ICommandEvent& event) override;
 
-private:
+  private:
     IStaticText* promptText = nullptr;
     IEntryField* nameField = nullptr;
     IPushButton* applyButton = nullptr;

@@ -33,13 +33,9 @@ OutputDialog::OutputDialog(IWindow* owner)
 
 OutputDialog::~OutputDialog() = default;
 
-IBase::Boolean OutputDialog::onActivated(IFrameEvent&) {
-    return true;
-}
+IBase::Boolean OutputDialog::onActivated(IFrameEvent&) { return true; }
 
-IBase::Boolean OutputDialog::onDeactivated(IFrameEvent&) {
-    return true;
-}
+IBase::Boolean OutputDialog::onDeactivated(IFrameEvent&) { return true; }
 
 IBase::Boolean OutputDialog::closed(IFrameEvent& event) {
     outputWindowOpen = 0;
@@ -48,18 +44,18 @@ IBase::Boolean OutputDialog::closed(IFrameEvent& event) {
 
 IBase::Boolean OutputDialog::onCommand(ICommandEvent& event) {
     switch (event.commandId()) {
-    case CloseButtonId:
-        outputWindowOpen = 0;
-        close();
-        return true;
-    case DisplayButtonId:
-        displayOutput();
-        return true;
-    case SaveButtonId:
-        saveOutput();
-        return true;
-    default:
-        return false;
+        case CloseButtonId:
+            outputWindowOpen = 0;
+            close();
+            return true;
+        case DisplayButtonId:
+            displayOutput();
+            return true;
+        case SaveButtonId:
+            saveOutput();
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -73,6 +69,4 @@ void OutputDialog::displayOutput() {
 }
 
 // A file that cannot be written is left alone, and the editor keeps its text.
-void OutputDialog::saveOutput() {
-    editor->exportToFile(OutputFileName, IMultiLineEdit::cfText);
-}
+void OutputDialog::saveOutput() { editor->exportToFile(OutputFileName, IMultiLineEdit::cfText); }

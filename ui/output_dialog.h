@@ -11,7 +11,7 @@
 #include "platform/classlib/ihandlers.h"
 
 class OutputDialog : public IFrameWindow, public IFrameHandler, public ICommandHandler {
-public:
+  public:
     // Builds and shows the window with an empty editor; the generation
     // commands pass no owner.
     explicit OutputDialog(IWindow* owner);
@@ -26,7 +26,7 @@ public:
     // The three buttons; serves the command handler and the frame handler.
     Boolean onCommand(ICommandEvent& event) override;
 
-private:
+  private:
     void displayOutput();
     void saveOutput();
 
