@@ -16,7 +16,7 @@ const char* const reasonLines[51] = {
     "6. You think the problem is exaggerated",
     "7. You've got lots of time.",
     "8. You don't really need computers.",
-    "9. For OS/2 software, www.ostrevan.example",
+    "9. For OS/2 software, ostrevan.example",
     "10. It's a hardware problem.",
     "11. Ostrevan Century Kit.",
     "12. Your doctor recommended that you reduce stress.",
@@ -95,8 +95,7 @@ void pickReason() {
     std::snprintf(reasonText, sizeof reasonText, "%s", reasonLines[reasonIndexFor(crt::rand())]);
 }
 
-AboutWindow::AboutWindow(IWindow* owner)
-    : IFrameWindow(IResourceId(aboutTemplate), owner) {
+AboutWindow::AboutWindow(IWindow* owner) : IFrameWindow(IResourceId(aboutTemplate), owner) {
     // Asked first to last: the timer, this window's frame handler, the
     // commands, then the class library's own frame handler.
     ICommandHandler::handleEventsFor(this);

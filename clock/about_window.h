@@ -20,7 +20,7 @@ extern int aboutOpen;
 void pickReason();
 
 class AboutWindow : public IFrameWindow, public IFrameHandler, public TimerHandler, public ICommandHandler {
-public:
+  public:
     // Builds and shows the window and starts its timer; the strip passes no owner.
     explicit AboutWindow(IWindow* owner);
     ~AboutWindow() override;
@@ -33,7 +33,7 @@ public:
     // Whichever way the window closes, "?" may open a new one afterwards.
     Boolean closed(IFrameEvent& event) override;
 
-private:
+  private:
     IStaticText* companyText;
     IPushButton* closeButton;
     IStaticText* titleText;

@@ -24,8 +24,7 @@ constexpr unsigned long eightBallButtonId = 1006;
 
 }  // namespace
 
-ClockWindow::ClockWindow(IWindow* owner)
-    : IFrameWindow(IResourceId(stripTemplate), owner) {
+ClockWindow::ClockWindow(IWindow* owner) : IFrameWindow(IResourceId(stripTemplate), owner) {
     // The handler attached last is asked first: the timer, then the commands,
     // then the class library's own frame handler.
     ICommandHandler::handleEventsFor(this);
@@ -55,17 +54,17 @@ IBase::Boolean ClockWindow::tick(IEvent&) {
 
 IBase::Boolean ClockWindow::onCommand(ICommandEvent& event) {
     switch (event.commandId()) {
-    case aboutButtonId:
-        openAboutWindow();
-        return true;
-    case closeButtonId:
-        close();
-        return true;
-    case eightBallButtonId:
-        openEightBallWindow();
-        return true;
-    default:
-        return false;
+        case aboutButtonId:
+            openAboutWindow();
+            return true;
+        case closeButtonId:
+            close();
+            return true;
+        case eightBallButtonId:
+            openEightBallWindow();
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -12,7 +12,7 @@
 #include "ui/timer/timer_handler.h"
 
 class ClockWindow : public IFrameWindow, public TimerHandler, public ICommandHandler {
-public:
+  public:
     // Builds and shows the strip and starts its refresh; the program passes no owner.
     explicit ClockWindow(IWindow* owner);
     ~ClockWindow() override;
@@ -22,7 +22,7 @@ public:
     // "?", "8" and "X"; any other command is left to the frame.
     Boolean onCommand(ICommandEvent& event) override;
 
-private:
+  private:
     void openAboutWindow();
     void openEightBallWindow();
 

@@ -7,14 +7,8 @@
 #include "platform/crt/random.h"
 
 const char* const eightBallAnswers[9] = {
-    "Requires more study",
-    "Try again",
-    "The signs say yes",
-    "The signs say no",
-    "It's too early to say",
-    "Ask again later",
-    "Options look positive",
-    "Options look negative",
+    "Requires more study",   "Try again",       "The signs say yes",     "The signs say no",
+    "It's too early to say", "Ask again later", "Options look positive", "Options look negative",
     "Cannot be determined",
 };
 
@@ -46,8 +40,7 @@ void pickAnswer() {
     std::snprintf(answerText, sizeof answerText, "%s", eightBallAnswers[answerIndexFor(crt::rand())]);
 }
 
-EightBallWindow::EightBallWindow(IWindow* owner)
-    : IFrameWindow(IResourceId(eightBallTemplate), owner) {
+EightBallWindow::EightBallWindow(IWindow* owner) : IFrameWindow(IResourceId(eightBallTemplate), owner) {
     // Asked first to last: the timer, the commands, the closing flag, then
     // the class library's own frame handler.
     closingFlagHandler.handleEventsFor(this);

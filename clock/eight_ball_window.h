@@ -19,7 +19,7 @@ extern int eightBallOpen;
 void pickAnswer();
 
 class EightBallWindow : public IFrameWindow, public TimerHandler, public ICommandHandler {
-public:
+  public:
     // Builds and shows the window and starts its timer; the strip passes no owner.
     explicit EightBallWindow(IWindow* owner);
     ~EightBallWindow() override;
@@ -29,7 +29,7 @@ public:
     // The Close button; any other command is left to the frame.
     Boolean onCommand(ICommandEvent& event) override;
 
-private:
+  private:
     // The window takes no frame events of its own: the class library's frame
     // handler closes it. So that eightBallOpen is freed however the window
     // closes (its Close button, the system menu, the window list), this
@@ -40,7 +40,7 @@ private:
     // WM_DESTROY watcher would also catch a destruction without a close
     // request, which this window never has.
     class ClosingFlagHandler : public IFrameHandler {
-    public:
+      public:
         Boolean closed(IFrameEvent& event) override;
     };
 

@@ -62,7 +62,8 @@ ControlTemplate staticText(unsigned id, const char* text, int x, int y, int widt
     return control;
 }
 
-ControlTemplate pushButton(unsigned id, const char* text, int x, int y, int width, int height, const char* font) {
+ControlTemplate pushButton(unsigned id, const char* text, int x, int y, int width, int height,
+                           const char* font) {
     ControlTemplate control;
     control.windowClass = WindowClass::PushButton;
     control.id = id;
@@ -118,10 +119,11 @@ DialogTemplate aboutWindow() {
         staticText(1000, "Ostrevan Co. ", 72, 105, 136, 18, companyStyle, "18.Tms Rmn"),
         pushButton(1001, "Close", 116, 0, 40, 15, ""),
         staticText(1002, "Year 2000 Countdown Clock  V 0.55", 12, 96, 248, 12, centredText, "10.Helv"),
-        staticText(1003, "Computers will fail when 1999 becomes 2000", 12, 81, 248, 12, centredText, "10.Helv"),
+        staticText(1003, "Computers will fail when 1999 becomes 2000", 12, 81, 248, 12, centredText,
+                   "10.Helv"),
         staticText(1004, "Ostrevan offers  Y2K services and solutions.", 12, 66, 248, 12, centredText,
                    "14.Tms Rmn"),
-        staticText(1005, "www.ostrevan.example   email: clock@ostrevan.example", 4, 51, 272, 12, centredText,
+        staticText(1005, "ostrevan.example   email: orv@ostrevan.example", 4, 51, 272, 12, centredText,
                    "12.Helvetica Bold"),
         entryField(1006, 6, 38, 260, 9, readOnlyField, "8.Tms Rmn", 70),
         staticText(1007, "KAVORIN - A Y2K Solution", 140, 18, 128, 15, centredText, ""),

@@ -5,7 +5,6 @@
 
 #include <QLineEdit>
 #include <QWidget>
-
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -22,7 +21,7 @@ namespace {
 // A clock that moves only when the test says so, so that the strip's first
 // refresh comes without five seconds of waiting.
 class SteppedClock final : public pm::Clock {
-public:
+  public:
     std::uint64_t milliseconds() override { return now; }
     std::time_t calendarTime() override { return start + static_cast<std::time_t>(now / 1000); }
 
@@ -35,7 +34,17 @@ QString shownText(const qtdisplay::Display& display, pm::Handle strip, unsigned 
     return field != nullptr ? field->text() : QString("(no line edit)");
 }
 
+// The offscreen platform and the build's picture folder, unless the test's
+// environment names others.
+void useOffscreenDisplay() { setenv("QT_QPA_PLATFORM", "offscreen", 0); }
+
+std::filesystem::path pictureDirectory() {
+    const char* named = std::getenv("PICTURE_DIR");
+    return named != nullptr ? named : DEFAULT_PICTURE_DIR;
+}
+
 TEST(ClockScreen, StripShowsTheCountdownAndIsSavedAsAPicture) {
+    useOffscreenDisplay();
     std::optional<std::string> previousZone;
     if (const char* zone = std::getenv("TZ")) previousZone = zone;
     setenv("TZ", "UTC", 1);
@@ -63,10 +72,12 @@ TEST(ClockScreen, StripShowsTheCountdownAndIsSavedAsAPicture) {
     EXPECT_EQ(shownText(display, strip, 1001), "30");
     EXPECT_EQ(shownText(display, strip, 1000), "743");
 
-    const char* pictureDirectory = std::getenv("PICTURE_DIR");
-    ASSERT_NE(pictureDirectory, nullptr);
-    std::filesystem::create_directories(pictureDirectory);
-    EXPECT_TRUE(display.savePicture(strip, std::string(pictureDirectory) + "/orvclock_strip.png"));
+    std::filesystem::path directory = pictureDirectory();
+    std::filesystem::create_directories(directory);
+    std::filesystem::path picture = directory / "orvclock_strip.png";
+    std::filesystem::remove(picture);
+    EXPECT_TRUE(display.savePicture(strip, picture.string()));
+    EXPECT_TRUE(std::filesystem::exists(picture));
 
     pm::setClock(nullptr);
     if (previousZone) {

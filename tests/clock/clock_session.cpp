@@ -1,10 +1,10 @@
 // The scenario tests' starting point and helpers (see clock_session.h).
 #include "clock_session.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <cstring>
-
-#include <gtest/gtest.h>
 
 #include "clock/about_window.h"
 #include "clock/clock_window.h"

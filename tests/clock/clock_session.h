@@ -18,13 +18,13 @@ class ClockWindow;
 
 // Sets TZ for the life of the object and puts the previous value back.
 class TimeZone {
-public:
+  public:
     explicit TimeZone(const char* zone);
     ~TimeZone();
     TimeZone(const TimeZone&) = delete;
     TimeZone& operator=(const TimeZone&) = delete;
 
-private:
+  private:
     std::optional<std::string> previous;
 };
 
@@ -43,7 +43,7 @@ int firstSampleValue(std::uint32_t seed);
 int secondSampleValue(std::uint32_t seed);
 
 class ClockSession {
-public:
+  public:
     explicit ClockSession(const char* zone = "UTC");
     ~ClockSession();
 

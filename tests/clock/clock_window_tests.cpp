@@ -94,8 +94,10 @@ TEST(ClockStrip, BothPickersDrawFromOneGenerator) {
         session.desktop.press(strip, row.secondButton);
         session.desktop.advance(3000);
 
-        EXPECT_EQ(session.fieldText(ClockSession::aboutTemplate, reasonField), row.expectedReason) << row.name;
-        EXPECT_EQ(session.fieldText(ClockSession::eightBallTemplate, answerField), row.expectedAnswer) << row.name;
+        EXPECT_EQ(session.fieldText(ClockSession::aboutTemplate, reasonField), row.expectedReason)
+            << row.name;
+        EXPECT_EQ(session.fieldText(ClockSession::eightBallTemplate, answerField), row.expectedAnswer)
+            << row.name;
     }
 }
 
@@ -111,9 +113,10 @@ struct WindowKind {
 };
 
 const WindowKind windowKinds[] = {
-    {"about", ClockSession::aboutTemplate, aboutButton, aboutCloseButton, &aboutOpen, reasonText, line25, line8},
-    {"8-Ball", ClockSession::eightBallTemplate, eightBallButton, eightBallCloseButton, &eightBallOpen, answerText,
-     answer4, answer1},
+    {"about", ClockSession::aboutTemplate, aboutButton, aboutCloseButton, &aboutOpen, reasonText, line25,
+     line8},
+    {"8-Ball", ClockSession::eightBallTemplate, eightBallButton, eightBallCloseButton, &eightBallOpen,
+     answerText, answer4, answer1},
 };
 
 struct CloseWay {
@@ -122,10 +125,8 @@ struct CloseWay {
 };
 
 const CloseWay closeWays[] = {
-    {"its Close button",
-     [](ClockSession& session, const WindowKind& kind, pm::Handle window) {
-         session.desktop.press(window, kind.ownCloseButton);
-     }},
+    {"its Close button", [](ClockSession& session, const WindowKind& kind,
+                            pm::Handle window) { session.desktop.press(window, kind.ownCloseButton); }},
     {"the system menu",
      [](ClockSession& session, const WindowKind&, pm::Handle window) { session.desktop.close(window); }},
     {"the window list",
@@ -166,7 +167,8 @@ TEST(EightBallWindow, TypingIntoTheAnswerIsUndoneAtTheNextTick) {
     ClockSession session;
     session.desktop.press(stripHandle(session.startClock()), eightBallButton);
     session.desktop.advance(1000);
-    pm::Handle field = session.desktop.control(session.onlyWindow(ClockSession::eightBallTemplate), answerField);
+    pm::Handle field =
+        session.desktop.control(session.onlyWindow(ClockSession::eightBallTemplate), answerField);
     ASSERT_EQ(session.desktop.text(field), answer4);
 
     session.desktop.setCursor(field, 0);

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Resources, WindowsShowTheirTexts) {
+TEST(ClockResources, WindowsShowTheirTexts) {
     ClockSession session;
     pm::Handle strip = static_cast<pm::Handle>(session.startClock().handle());
     session.desktop.press(strip, 1004);
@@ -31,7 +31,7 @@ TEST(Resources, WindowsShowTheirTexts) {
         {257, 1002, "Year 2000 Countdown Clock  V 0.55"},
         {257, 1003, "Computers will fail when 1999 becomes 2000"},
         {257, 1004, "Ostrevan offers  Y2K services and solutions."},
-        {257, 1005, "www.ostrevan.example   email: clock@ostrevan.example"},
+        {257, 1005, "ostrevan.example   email: orv@ostrevan.example"},
         {257, 1007, "KAVORIN - A Y2K Solution"},
         {257, 1008, "ORV Y2K Clock"},
         {257, 1010, "On OS/2, for MVS "},
@@ -45,7 +45,7 @@ TEST(Resources, WindowsShowTheirTexts) {
     }
 }
 
-TEST(Resources, FieldLimitsAndReadOnlyState) {
+TEST(ClockResources, FieldLimitsAndReadOnlyState) {
     ClockSession session;
     pm::Handle strip = static_cast<pm::Handle>(session.startClock().handle());
     session.desktop.press(strip, 1004);
@@ -63,13 +63,14 @@ TEST(Resources, FieldLimitsAndReadOnlyState) {
     };
     for (const Case& row : cases) {
         pm::Handle field = session.desktop.control(session.onlyWindow(row.templateId), row.controlId);
-        EXPECT_EQ(pm::textLimit(field), row.limit) << "template " << row.templateId << ", control " << row.controlId;
-        EXPECT_EQ(pm::isReadOnly(field), row.readOnly) << "template " << row.templateId << ", control "
-                                                       << row.controlId;
+        EXPECT_EQ(pm::textLimit(field), row.limit)
+            << "template " << row.templateId << ", control " << row.controlId;
+        EXPECT_EQ(pm::isReadOnly(field), row.readOnly)
+            << "template " << row.templateId << ", control " << row.controlId;
     }
 }
 
-TEST(Resources, StripHasNoTitleBarSystemMenuOrWindowListEntry) {
+TEST(ClockResources, StripHasNoTitleBarSystemMenuOrWindowListEntry) {
     ClockSession session;
     pm::Handle strip = static_cast<pm::Handle>(session.startClock().handle());
     session.desktop.press(strip, 1004);
