@@ -111,6 +111,24 @@ TEST_F(CommandTable, HandlesExactlyItsIds) {
     }
 }
 
+// The record-view editor's loss of focus ends at the main window; any other
+// control's goes on. The File pull-down still opens after its hint is set.
+TEST_F(CommandTable, FocusAndMenuHooksReportWhatTheyTook) {
+    pm::Handle client = pm::clientOf(mainFrame);
+    for (unsigned long controlId : {1000ul, 1001ul, 1032ul}) {
+        IEvent event(mainWindow, WM_CONTROL, IEventParameter1(controlId | (pm::NOTIFY_KILLFOCUS << 16)),
+                     IEventParameter2(client));
+        IControlEvent lostFocus(event);
+        EXPECT_EQ(mainWindow->onLostFocus(lostFocus), controlId == 1000) << "control " << controlId;
+    }
+    for (unsigned long pullDownId : {256ul, 264ul}) {
+        IEvent event(mainWindow, WM_INITMENU, IEventParameter1(pullDownId), IEventParameter2(0));
+        IMenuEvent menuEvent(event);
+        ISubmenu submenu(pullDownId);
+        EXPECT_FALSE(mainWindow->onSubmenuShowing(menuEvent, submenu)) << "pull-down " << pullDownId;
+    }
+}
+
 TEST_F(CommandTable, HexAndZapChangeNothing) {
     std::vector<std::string> before = mainTexts();
     std::vector<pm::Handle> windows = desktop.windows();
