@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
-#include <QStyle>
 
 #include <cstdlib>
 
@@ -48,8 +47,12 @@ void giveModelMetrics() {
     QFontMetrics measures(font);
     pm::setFontMetrics(pm::FontMetrics{measures.averageCharWidth(), measures.height()});
 
+    // The window manager puts its title bar outside the window, not over the
+    // top of the frame as the old desktop did: a dialog template's controls
+    // near its top edge (a prompt, the output window's buttons) would otherwise
+    // be cut off under a title bar that is not there.
     pm::FrameMetrics frame;
-    frame.titleBarHeight = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    frame.titleBarHeight = 0;
     frame.menuBarHeight = menuBarHeight(font);
     pm::setFrameMetrics(frame);
 

@@ -19,7 +19,9 @@ public:
     // Creates the QApplication when none exists, gives the model the real font
     // metrics, frame metrics and screen size, mirrors every model window from now
     // on, and installs the Qt event loop as the model's event loop (it ends when
-    // the model posts WM_QUIT). One display per process; later calls return it.
+    // the model posts WM_QUIT). One display per process; later calls return it
+    // and give the model the metrics again (a test that resets the model
+    // between cases calls it again after each reset).
     static Display& install(int& argc, char** argv);
 
     QWidget* widgetFor(pm::Handle window) const;  // nullptr when not mirrored

@@ -28,9 +28,7 @@ void ModelPump::schedule() {
 }
 
 void ModelPump::pumpNow() {
-    if (pumping) {  // asked from inside a dispatch: the running pump goes on by itself
-        return;
-    }
+    if (pumping) return;  // asked from inside a dispatch: the pump under way takes what waits
     pumping = true;
     pm::pumpMessages();
     pumping = false;

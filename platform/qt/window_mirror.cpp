@@ -75,6 +75,27 @@ Qt::FocusPolicy focusPolicyFor(pm::Handle control) {
     return has(pm::windowStyle(control), pm::WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
+// The palette roles in which a window's presentation colours show: the text
+// and its ground for the editing controls, the face for a button, the window
+// itself for the rest.
+struct ColorRoles {
+    QPalette::ColorRole foreground;
+    QPalette::ColorRole background;
+};
+
+ColorRoles colorRolesOf(pm::WindowClass windowClass) {
+    switch (windowClass) {
+        case pm::WindowClass::EntryField:
+        case pm::WindowClass::MultiLineEdit:
+        case pm::WindowClass::ComboBox:
+            return {QPalette::Text, QPalette::Base};
+        case pm::WindowClass::PushButton:
+            return {QPalette::ButtonText, QPalette::Button};
+        default:
+            return {QPalette::WindowText, QPalette::Window};
+    }
+}
+
 QPoint screenOrigin() {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry().topLeft() : QPoint(0, 0);
@@ -297,22 +318,18 @@ void WindowMirror::showFontAndColors(pm::Handle window, QWidget* widget) {
     std::string font = pm::presentationFont(window);
     if (!font.empty()) widget->setFont(fontFromPresentation(font));
 
+    pm::WindowClass windowClass = pm::windowClass(window);
+    ColorRoles roles = colorRolesOf(windowClass);
     QPalette palette = widget->palette();
     if (std::optional<pm::Rgb> foreground = pm::foregroundColor(window)) {
-        QColor color = colorFromRgb(*foreground);
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            palette.setColor(role, color);
-        }
+        palette.setColor(roles.foreground, colorFromRgb(*foreground));
     }
     if (std::optional<pm::Rgb> background = pm::backgroundColor(window)) {
-        QColor color = colorFromRgb(*background);
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-            palette.setColor(role, color);
-        }
-        widget->setAutoFillBackground(true);
+        palette.setColor(roles.background, colorFromRgb(*background));
+        if (roles.background == QPalette::Window) widget->setAutoFillBackground(true);
     }
     // A combination box shows the window text as its placeholder: in the text colour, not greyed.
-    if (pm::windowClass(window) == pm::WindowClass::ComboBox) {
+    if (windowClass == pm::WindowClass::ComboBox) {
         palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::ButtonText));
     }
     widget->setPalette(palette);
@@ -445,7 +462,7 @@ void WindowMirror::showMenu(pm::Handle frame) {
             });
         bar->setFont(QApplication::font());  // menus are in the system font, as the model measured it
         widget->setMenuBar(bar);
-        if (widget->findChild<QShortcut*>() == nullptr) {
+        if (widget->findChild<QShortcut*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
             auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), widget);
             QObject::connect(f10, &QShortcut::activated, widget, [widget] {
                 if (MenuBar* current = widget->menuBar()) current->openFirstMenu();
@@ -519,6 +536,11 @@ void WindowMirror::place(pm::Handle window) {
         case pm::WindowClass::ComboBox:
             // The model's height includes the drop-down list; the selection field stands at its top.
             rect.setHeight(std::min(rect.height(), widget->sizeHint().height()));
+            break;
+        case pm::WindowClass::GroupBox:
+            // Qt draws the title above the frame, the old desktop in the frame's top
+            // line: half the title above the box's edge keeps the line near that edge.
+            rect.setTop(rect.top() - widget->fontMetrics().height() / 2);
             break;
         default: break;
     }

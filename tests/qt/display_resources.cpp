@@ -29,7 +29,7 @@ DialogTemplate form() {
     dialog.id = Form;
     dialog.title = "Display Form";
     dialog.width = 170;
-    dialog.height = 80;
+    dialog.height = 90;
     dialog.style = WS_CLIPSIBLINGS | WS_SAVEBITS;
     dialog.frameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MINBUTTON | FCF_BORDER | FCF_NOBYTEALIGN;
 

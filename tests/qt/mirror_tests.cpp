@@ -27,10 +27,10 @@ Qt::Alignment horizontal(Qt::Alignment alignment) { return alignment & Qt::Align
 class Mirror : public DisplayTest {
 protected:
     // Metrics with round numbers, so that the expected places can be worked out by hand:
-    // a dialog unit is 2 pixels both ways, the title bar 20 pixels, the menu bar 18.
+    // a dialog unit is 2 pixels both ways, the title bar 20 pixels, the menu bar 24.
     void useRoundMetrics() {
         pm::setFontMetrics(pm::FontMetrics{8, 16});
-        pm::setFrameMetrics(pm::FrameMetrics{20, 18, 1, 4, 3});
+        pm::setFrameMetrics(pm::FrameMetrics{20, 24, 1, 4, 3});
         pm::setDesktopSize(pm::Size{800, 600});
     }
 };
@@ -163,16 +163,16 @@ TEST_F(Mirror, TitledFrameShowsItsMenuBarAboveItsClient) {
     QWidget* window = widget(frame);
     pm::Handle client = pm::clientOf(frame);
     ASSERT_TRUE(window != nullptr && widget(client) != nullptr);
-    // Client 120 x 40 units = 240 x 80 pixels; sizing border 4, title bar 20 and menu bar 18 around it.
-    EXPECT_EQ(pm::windowRect(frame), (pm::Rect{0, 0, 248, 126}));
-    EXPECT_EQ(window->geometry(), QRect(4, 600 - 126 + 24, 240, 98));
+    // Client 120 x 40 units = 240 x 80 pixels; sizing border 4, title bar 20 and menu bar 24 around it.
+    EXPECT_EQ(pm::windowRect(frame), (pm::Rect{0, 0, 248, 132}));
+    EXPECT_EQ(window->geometry(), QRect(4, 600 - 132 + 24, 240, 104));
     EXPECT_NE(window->minimumSize(), window->maximumSize()) << "a sizing border sizes";
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     auto* bar = window->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->geometry(), QRect(0, 0, 240, 18));
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 240, 24));
     EXPECT_FALSE(widget(client)->isWindow());
-    EXPECT_EQ(widget(client)->geometry(), QRect(0, 18, 240, 80));
+    EXPECT_EQ(widget(client)->geometry(), QRect(0, 24, 240, 80));
 
     QStringList titles;
     for (QAction* action : bar->actions()) titles << action->text() + (action->isEnabled() ? "" : " (greyed)");
@@ -190,16 +190,16 @@ TEST_F(Mirror, TitledFrameShowsItsMenuBarAboveItsClient) {
     // The model resizes the frame: the client is laid out anew below the bar.
     pm::setWindowSize(frame, pm::Size{300, 150});
     settle();
-    EXPECT_EQ(widget(client)->geometry(), QRect(0, 18, 292, 104));
-    EXPECT_EQ(bar->geometry(), QRect(0, 0, 292, 18));
+    EXPECT_EQ(widget(client)->geometry(), QRect(0, 24, 292, 98));
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 292, 24));
 
     // The user resizes the window: the model's frame follows, and lays out its client.
     window->windowHandle()->resize(QSize(260, 110));
     EXPECT_TRUE(QTest::qWaitFor([frame] { return pm::windowRect(frame).width == 268; }, 2000));
     settle();
     EXPECT_EQ(pm::windowRect(frame).height, 138);
-    EXPECT_EQ(pm::windowRect(client), (pm::Rect{4, 4, 260, 92}));
-    EXPECT_EQ(widget(client)->geometry(), QRect(0, 18, 260, 92));
+    EXPECT_EQ(pm::windowRect(client), (pm::Rect{4, 4, 260, 86}));
+    EXPECT_EQ(widget(client)->geometry(), QRect(0, 24, 260, 86));
 }
 
 TEST_F(Mirror, StripWithoutTitleBarIsFramelessWithAThinDrawnBorder) {

@@ -29,7 +29,9 @@ std::string contents(const std::filesystem::path& path) {
 ProbeRun runProbe(const std::string& environment) {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("qt_startup_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + environment + " '" +
+    // Leaks that Qt's libraries leave at exit are not what this test is about.
+    std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+                          "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + environment + " '" +
                           STARTUP_PROBE + "' >'" + (folder / "out").string() + "' 2>'" + (folder / "err").string() +
                           "'";
     int result = std::system(command.c_str());
