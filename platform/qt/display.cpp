@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
-
 #include <cstdlib>
 
 #include "platform/qt/model_pump.h"

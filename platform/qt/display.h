@@ -15,7 +15,7 @@ namespace qtdisplay {
 bool displayAvailable();
 
 class Display {
-public:
+  public:
     // Creates the QApplication when none exists, gives the model the real font
     // metrics, frame metrics and screen size, mirrors every model window from now
     // on, and installs the Qt event loop as the model's event loop (it ends when
@@ -30,7 +30,7 @@ public:
     // Saves a picture of a top-level window as PNG; false on failure.
     bool savePicture(pm::Handle frame, const std::string& path) const;
 
-private:
+  private:
     Display() = default;
 };
 

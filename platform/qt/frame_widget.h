@@ -16,7 +16,7 @@ namespace qtdisplay {
 class MenuBar;
 
 class FrameEvents {
-public:
+  public:
     virtual ~FrameEvents() = default;
     virtual void closeRequested(pm::Handle frame) = 0;
     virtual void activated(pm::Handle frame) = 0;
@@ -24,7 +24,7 @@ public:
 };
 
 class FrameWidget final : public QWidget {
-public:
+  public:
     FrameWidget(pm::Handle frame, FrameEvents& events, QWidget* parent);
 
     pm::Handle frame() const { return frameHandle; }
@@ -44,14 +44,14 @@ public:
     MenuBar* menuBar() const { return bar; }
     void setMenuBar(MenuBar* menuBar) { bar = menuBar; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void reportUserGeometry(bool spontaneous);
 
     pm::Handle frameHandle;

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QMenuBar>
-
 #include <functional>
 #include <map>
 #include <vector>
@@ -18,7 +17,7 @@ class QMenu;
 namespace qtdisplay {
 
 class MenuBar final : public QMenuBar {
-public:
+  public:
     using ItemChosen = std::function<void(unsigned itemId)>;
     using PullDownShowing = std::function<void(unsigned pullDownId)>;
 
@@ -30,10 +29,10 @@ public:
     // Opens the first menu that can be opened, as F10 does.
     void openFirstMenu();
 
-    QAction* actionFor(unsigned itemId) const;   // items and pull-downs; nullptr if none
+    QAction* actionFor(unsigned itemId) const;  // items and pull-downs; nullptr if none
     QMenu* pullDownFor(unsigned pullDownId) const;
 
-private:
+  private:
     void build(const std::vector<pm::MenuItem>& items);
     void addItem(QWidget* container, const pm::MenuItem& item);
     void updateEntries(const std::vector<pm::MenuItem>& items);

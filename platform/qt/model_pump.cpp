@@ -2,7 +2,6 @@
 #include "platform/qt/model_pump.h"
 
 #include <QApplication>
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>

@@ -13,7 +13,7 @@
 namespace qtdisplay {
 
 class ModelPump final : public pm::EventLoop {
-public:
+  public:
     ModelPump();
 
     void schedule();
@@ -23,7 +23,7 @@ public:
 
     void run() override;
 
-private:
+  private:
     void armTickTimer();
 
     QObject context;

@@ -9,7 +9,6 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
-
 #include <cstdint>
 #include <string>
 

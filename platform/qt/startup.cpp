@@ -19,10 +19,11 @@ struct DisplayStartup {
     DisplayStartup() {
         arguments[0] = program_invocation_short_name;
         if (!qtdisplay::displayAvailable()) {
-            std::fprintf(stderr,
-                         "%s: no display found: set DISPLAY or WAYLAND_DISPLAY, or run with QT_QPA_PLATFORM=vnc "
-                         "on a headless machine\n",
-                         program_invocation_short_name);
+            std::fprintf(
+                stderr,
+                "%s: no display found: set DISPLAY or WAYLAND_DISPLAY, or run with QT_QPA_PLATFORM=vnc "
+                "on a headless machine\n",
+                program_invocation_short_name);
             std::exit(1);
         }
         qtdisplay::Display::install(argumentCount, arguments);

@@ -9,11 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextCursor>
-
 #include <algorithm>
 #include <climits>
 
@@ -32,7 +30,9 @@ bool isTopLevel(pm::Handle window) { return pm::parentOf(window) == pm::DesktopH
 
 bool hasTitleBar(pm::Handle frame) { return has(pm::frameFlagsOf(frame), pm::FCF_TITLEBAR); }
 
-bool isSizable(pm::Handle frame) { return has(pm::frameFlagsOf(frame), pm::FCF_SIZEBORDER | pm::FS_SIZEBORDER); }
+bool isSizable(pm::Handle frame) {
+    return has(pm::frameFlagsOf(frame), pm::FCF_SIZEBORDER | pm::FS_SIZEBORDER);
+}
 
 // The room that the window manager's title bar and border take around a
 // top-level frame's widget; a frame without a title bar draws its own border
@@ -101,8 +101,8 @@ QPoint screenOrigin() {
     return screen != nullptr ? screen->availableGeometry().topLeft() : QPoint(0, 0);
 }
 
-// An entry field with a margin draws it around its rectangle, as the old
-// window system did (the field's WS_PARENTCLIP lets it paint on its parent):
+// An entry field's margin lies around its rectangle (the field's WS_PARENTCLIP
+// lets it paint on its parent), so that the text keeps the rectangle's height:
 // half a character wide at the sides, a quarter of a line high above and below.
 QRect withEntryFieldMargin(QRect rect) {
     pm::FontMetrics metrics = pm::fontMetrics();
@@ -137,7 +137,8 @@ pm::Handle topLevelAncestor(pm::Handle window) {
 }  // namespace
 
 WindowMirror::WindowMirror(ModelPump& modelPump) : pump(modelPump) {
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) { focusMovedTo(now); });
+    QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                     [this](QWidget*, QWidget* now) { focusMovedTo(now); });
 }
 
 void WindowMirror::mirrorExistingWindows() {
@@ -158,7 +159,8 @@ void WindowMirror::windowCreated(pm::Handle window) { mirror(window); }
 void WindowMirror::windowDestroyed(pm::Handle window) { unmirror(window); }
 
 void WindowMirror::windowChanged(pm::Handle window, pm::Change change) {
-    bool userEditEcho = window == editInProgress && (change == pm::Change::Text || change == pm::Change::Cursor);
+    bool userEditEcho =
+        window == editInProgress && (change == pm::Change::Text || change == pm::Change::Cursor);
     if (userEditEcho) return;
     if (window == pm::DesktopHandle && change == pm::Change::Geometry) {
         for (pm::Handle topLevel : pm::topLevelWindows()) placeWithChildren(topLevel);
@@ -170,14 +172,29 @@ void WindowMirror::windowChanged(pm::Handle window, pm::Change change) {
             showText(window);
             showCursor(window);  // a new text moves Qt's cursor; the model's stays where it was
             break;
-        case pm::Change::Visibility: showVisibility(window); break;
-        case pm::Change::Geometry: placeWithChildren(window); break;
-        case pm::Change::Cursor: showCursor(window); break;
-        case pm::Change::Menu: showMenu(window); break;
-        case pm::Change::Focus: showFocus(window); break;
-        case pm::Change::Activation: showActivation(window); break;
-        case pm::Change::Client: break;  // the client's own geometry change follows
-        case pm::Change::TextLimit: showTextLimit(window); break;
+        case pm::Change::Visibility:
+            showVisibility(window);
+            break;
+        case pm::Change::Geometry:
+            placeWithChildren(window);
+            break;
+        case pm::Change::Cursor:
+            showCursor(window);
+            break;
+        case pm::Change::Menu:
+            showMenu(window);
+            break;
+        case pm::Change::Focus:
+            showFocus(window);
+            break;
+        case pm::Change::Activation:
+            showActivation(window);
+            break;
+        case pm::Change::Client:
+            break;  // the client's own geometry change follows
+        case pm::Change::TextLimit:
+            showTextLimit(window);
+            break;
     }
 }
 
@@ -209,14 +226,21 @@ QWidget* WindowMirror::mirror(pm::Handle window) {
 
 QWidget* WindowMirror::createWidget(pm::Handle window, QWidget* parent) {
     switch (pm::windowClass(window)) {
-        case pm::WindowClass::StaticText: return createStaticText(window, parent);
-        case pm::WindowClass::EntryField: return createEntryField(window, parent);
-        case pm::WindowClass::PushButton: return createPushButton(window, parent);
-        case pm::WindowClass::MultiLineEdit: return createMultiLineEdit(window, parent);
-        case pm::WindowClass::ComboBox: return createComboBox(window, parent);
-        case pm::WindowClass::GroupBox: return createGroupBox(window, parent);
+        case pm::WindowClass::StaticText:
+            return createStaticText(window, parent);
+        case pm::WindowClass::EntryField:
+            return createEntryField(window, parent);
+        case pm::WindowClass::PushButton:
+            return createPushButton(window, parent);
+        case pm::WindowClass::MultiLineEdit:
+            return createMultiLineEdit(window, parent);
+        case pm::WindowClass::ComboBox:
+            return createComboBox(window, parent);
+        case pm::WindowClass::GroupBox:
+            return createGroupBox(window, parent);
         case pm::WindowClass::Frame:
-        case pm::WindowClass::Desktop: break;
+        case pm::WindowClass::Desktop:
+            break;
     }
     return createFrame(window, parent);
 }
@@ -245,7 +269,8 @@ QWidget* WindowMirror::createEntryField(pm::Handle field, QWidget* parent) {
     widget->setAlignment(entryFieldAlignment(style));
     widget->setReadOnly(pm::isReadOnly(field));
     QObject::connect(widget, &QLineEdit::textEdited, widget, [this, field] { userEdited(field); });
-    QObject::connect(widget, &QLineEdit::cursorPositionChanged, widget, [this, field] { userMovedCursor(field); });
+    QObject::connect(widget, &QLineEdit::cursorPositionChanged, widget,
+                     [this, field] { userMovedCursor(field); });
     return widget;
 }
 
@@ -261,9 +286,12 @@ QWidget* WindowMirror::createPushButton(pm::Handle button, QWidget* parent) {
 QWidget* WindowMirror::createMultiLineEdit(pm::Handle editor, QWidget* parent) {
     std::uint32_t style = pm::windowStyle(editor);
     auto* widget = new QPlainTextEdit(parent);
-    widget->setLineWrapMode(has(style, pm::MLS_WORDWRAP) ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    widget->setHorizontalScrollBarPolicy(has(style, pm::MLS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    widget->setVerticalScrollBarPolicy(has(style, pm::MLS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    widget->setLineWrapMode(has(style, pm::MLS_WORDWRAP) ? QPlainTextEdit::WidgetWidth
+                                                         : QPlainTextEdit::NoWrap);
+    widget->setHorizontalScrollBarPolicy(has(style, pm::MLS_HSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                                     : Qt::ScrollBarAlwaysOff);
+    widget->setVerticalScrollBarPolicy(has(style, pm::MLS_VSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                                   : Qt::ScrollBarAlwaysOff);
     widget->setFrameShape(has(style, pm::MLS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
     widget->setTabChangesFocus(true);
     if (pm::isReadOnly(editor)) {
@@ -285,7 +313,8 @@ QWidget* WindowMirror::createComboBox(pm::Handle box, QWidget* parent) {
     if (editable) {
         QLineEdit* field = widget->lineEdit();
         QObject::connect(field, &QLineEdit::textEdited, widget, [this, box] { userEdited(box); });
-        QObject::connect(field, &QLineEdit::cursorPositionChanged, widget, [this, box] { userMovedCursor(box); });
+        QObject::connect(field, &QLineEdit::cursorPositionChanged, widget,
+                         [this, box] { userMovedCursor(box); });
     }
     return widget;
 }
@@ -391,7 +420,8 @@ void WindowMirror::showText(pm::Handle window) {
             static_cast<QGroupBox*>(widget)->setTitle(
                 withLiteralAmpersands(has(style, pm::DT_MNEMONIC) ? textWithoutMnemonicMarks(text) : text));
             break;
-        case pm::WindowClass::Desktop: break;
+        case pm::WindowClass::Desktop:
+            break;
     }
 }
 
@@ -400,8 +430,12 @@ void WindowMirror::showCursor(pm::Handle window) {
     int position = static_cast<int>(std::min<std::size_t>(pm::cursorPosition(window), INT_MAX));
     QLineEdit* field = nullptr;
     switch (pm::windowClass(window)) {
-        case pm::WindowClass::EntryField: field = static_cast<QLineEdit*>(widget); break;
-        case pm::WindowClass::ComboBox: field = static_cast<QComboBox*>(widget)->lineEdit(); break;
+        case pm::WindowClass::EntryField:
+            field = static_cast<QLineEdit*>(widget);
+            break;
+        case pm::WindowClass::ComboBox:
+            field = static_cast<QComboBox*>(widget)->lineEdit();
+            break;
         case pm::WindowClass::MultiLineEdit: {
             auto* editor = static_cast<QPlainTextEdit*>(widget);
             QTextCursor cursor = editor->textCursor();
@@ -412,7 +446,8 @@ void WindowMirror::showCursor(pm::Handle window) {
             editor->setTextCursor(cursor);
             return;
         }
-        default: return;
+        default:
+            return;
     }
     if (field != nullptr && field->cursorPosition() != position) {
         QSignalBlocker blocker(field);
@@ -455,7 +490,8 @@ void WindowMirror::showMenu(pm::Handle frame) {
             [this, frame](unsigned itemId) {
                 if (widgetFor(frame) == nullptr) return;
                 pm::chooseMenuItem(frame, itemId);
-                if (widgetFor(frame) != nullptr) showMenu(frame);  // Qt toggled a check mark; the model decides
+                if (widgetFor(frame) != nullptr)
+                    showMenu(frame);  // Qt toggled a check mark; the model decides
             },
             [this, frame](unsigned pullDownId) {
                 if (widgetFor(frame) != nullptr) pm::initMenu(frame, pullDownId);
@@ -528,7 +564,8 @@ void WindowMirror::place(pm::Handle window) {
         return;
     }
     pm::Handle parent = pm::parentOf(window);
-    QRect rect = widgetRectInParent(pm::windowRect(window), pm::windowRect(parent).height, decorationInsets(parent));
+    QRect rect =
+        widgetRectInParent(pm::windowRect(window), pm::windowRect(parent).height, decorationInsets(parent));
     switch (pm::windowClass(window)) {
         case pm::WindowClass::EntryField:
             if (has(pm::windowStyle(window), pm::ES_MARGIN)) rect = withEntryFieldMargin(rect);
@@ -542,7 +579,8 @@ void WindowMirror::place(pm::Handle window) {
             // line: half the title above the box's edge keeps the line near that edge.
             rect.setTop(rect.top() - widget->fontMetrics().height() / 2);
             break;
-        default: break;
+        default:
+            break;
     }
     widget->setGeometry(rect);
 }
@@ -636,7 +674,8 @@ void WindowMirror::userEdited(pm::Handle control) {
     showCursor(control);
 }
 
-// A move of the cursor alone; while the text differs from the model's, an edit is under way and brings the cursor.
+// A move of the cursor alone; while the text differs from the model's, an edit is under way and brings the
+// cursor.
 void WindowMirror::userMovedCursor(pm::Handle control) {
     QWidget* widget = widgetFor(control);
     if (widget == nullptr || control == editInProgress) return;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QPointer>
-
 #include <unordered_map>
 
 #include "platform/pm/window_system.h"
@@ -18,7 +17,7 @@ namespace qtdisplay {
 class ModelPump;
 
 class WindowMirror final : public pm::Observer, public FrameEvents {
-public:
+  public:
     explicit WindowMirror(ModelPump& pump);
 
     void mirrorExistingWindows();
@@ -33,7 +32,7 @@ public:
     void activated(pm::Handle frame) override;
     void movedOrResizedByUser(pm::Handle frame) override;
 
-private:
+  private:
     QWidget* mirror(pm::Handle window);
     QWidget* createWidget(pm::Handle window, QWidget* parent);
     QWidget* createFrame(pm::Handle frame, QWidget* parent);

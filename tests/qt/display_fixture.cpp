@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QtTest/QTest>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,33 +12,46 @@ namespace {
 
 std::string commandSource(std::uint32_t param2) {
     switch (param2 & 0xFFFF) {
-        case pm::CMDSRC_PUSHBUTTON: return "button";
-        case pm::CMDSRC_MENU: return "menu";
-        default: return std::to_string(param2 & 0xFFFF);
+        case pm::CMDSRC_PUSHBUTTON:
+            return "button";
+        case pm::CMDSRC_MENU:
+            return "menu";
+        default:
+            return std::to_string(param2 & 0xFFFF);
     }
 }
 
 std::string notification(std::uint32_t code) {
     switch (code) {
-        case pm::NOTIFY_SETFOCUS: return "setfocus";
-        case pm::NOTIFY_KILLFOCUS: return "killfocus";
-        default: return std::to_string(code);
+        case pm::NOTIFY_SETFOCUS:
+            return "setfocus";
+        case pm::NOTIFY_KILLFOCUS:
+            return "killfocus";
+        default:
+            return std::to_string(code);
     }
 }
 
 std::string describe(const pm::Message& message) {
     switch (message.id) {
-        case pm::WM_CLOSE: return "close";
-        case pm::WM_DESTROY: return "destroy";
-        case pm::WM_ACTIVATE: return "activate(" + std::to_string(message.param1) + ")";
+        case pm::WM_CLOSE:
+            return "close";
+        case pm::WM_DESTROY:
+            return "destroy";
+        case pm::WM_ACTIVATE:
+            return "activate(" + std::to_string(message.param1) + ")";
         case pm::WM_COMMAND:
-            return "command(" + std::to_string(message.param1 & 0xFFFF) + "," + commandSource(message.param2) + ")";
-        case pm::WM_TIMER: return "timer(" + std::to_string(message.param1) + ")";
+            return "command(" + std::to_string(message.param1 & 0xFFFF) + "," +
+                   commandSource(message.param2) + ")";
+        case pm::WM_TIMER:
+            return "timer(" + std::to_string(message.param1) + ")";
         case pm::WM_CONTROL:
-            return "control(" + std::to_string(message.param1 & 0xFFFF) + "," + notification(message.param1 >> 16) +
-                   ")";
-        case pm::WM_INITMENU: return "initmenu(" + std::to_string(message.param1 & 0xFFFF) + ")";
-        default: return "message(" + std::to_string(message.id) + ")";
+            return "control(" + std::to_string(message.param1 & 0xFFFF) + "," +
+                   notification(message.param1 >> 16) + ")";
+        case pm::WM_INITMENU:
+            return "initmenu(" + std::to_string(message.param1 & 0xFFFF) + ")";
+        default:
+            return "message(" + std::to_string(message.id) + ")";
     }
 }
 
@@ -90,13 +102,15 @@ pm::Handle DisplayTest::openFrameWithMenuAndClient() {
     pm::WindowSpec spec;
     spec.text = "Menu Frame";
     spec.style = pm::FS_SIZEBORDER;
-    spec.frameFlags = pm::FCF_TITLEBAR | pm::FCF_SYSMENU | pm::FCF_MENU | pm::FCF_MINBUTTON | pm::FCF_MAXBUTTON;
+    spec.frameFlags =
+        pm::FCF_TITLEBAR | pm::FCF_SYSMENU | pm::FCF_MENU | pm::FCF_MINBUTTON | pm::FCF_MAXBUTTON;
     pm::Handle frame = pm::createWindow(spec);
     pm::loadMenu(frame, display_resources::Menu);
     pm::Handle client = pm::loadDialog(display_resources::Client, frame, frame);
     pm::setClient(frame, client);
     pm::Rect clientRect = pm::windowRect(client);
-    pm::Rect frameRect = pm::frameRectFor(pm::frameFlagsOf(frame), pm::Rect{0, 0, clientRect.width, clientRect.height});
+    pm::Rect frameRect =
+        pm::frameRectFor(pm::frameFlagsOf(frame), pm::Rect{0, 0, clientRect.width, clientRect.height});
     pm::setWindowSize(frame, pm::Size{frameRect.width, frameRect.height});
     pm::setFocus(frame);
     pm::showWindow(frame, true);
@@ -115,7 +129,8 @@ bool DisplayTest::activate(pm::Handle frame) {
 
 void DisplayTest::savePicture(pm::Handle frame, const std::string& name) {
     const char* directory = std::getenv("PICTURE_DIR");
-    std::filesystem::path folder = directory != nullptr && *directory != '\0' ? directory : DEFAULT_PICTURE_DIR;
+    std::filesystem::path folder =
+        directory != nullptr && *directory != '\0' ? directory : DEFAULT_PICTURE_DIR;
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(display->savePicture(frame, (folder / (name + ".png")).string())) << name;
 }

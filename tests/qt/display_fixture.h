@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
-
 #include <string>
 
 #include "platform/pm/window_system.h"
@@ -17,18 +16,18 @@
 // ("form.command(109,button) form.close"), so that one assertion checks order
 // and presence together.
 class MessageTrace {
-public:
+  public:
     // Records each message of the window under `name` and leaves it unhandled,
     // so that the model's default processing follows.
     void watch(pm::Handle window, const std::string& name);
     std::string take();  // the trace so far; the next call starts anew
 
-private:
+  private:
     std::string trace;
 };
 
 class DisplayTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

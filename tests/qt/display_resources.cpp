@@ -33,25 +33,28 @@ DialogTemplate form() {
     dialog.style = WS_CLIPSIBLINGS | WS_SAVEBITS;
     dialog.frameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MINBUTTON | FCF_BORDER | FCF_NOBYTEALIGN;
 
-    ControlTemplate name = control(WindowClass::EntryField, NameField, "", 40, 62, 60, 8, WS_TABSTOP | ES_MARGIN,
-                                   "10.System Monospaced");
+    ControlTemplate name = control(WindowClass::EntryField, NameField, "", 40, 62, 60, 8,
+                                   WS_TABSTOP | ES_MARGIN, "10.System Monospaced");
     name.textLimit = 8;
     ControlTemplate fixed = control(WindowClass::EntryField, FixedField, "fixed", 40, 50, 60, 8,
                                     ES_MARGIN | ES_READONLY | ES_RIGHT, "8.Helv");
     fixed.cursorAtEnd = true;
-    ControlTemplate editor = control(WindowClass::MultiLineEdit, Editor, "", 6, 18, 94, 26,
-                                     WS_TABSTOP | MLS_BORDER | MLS_HSCROLL | MLS_VSCROLL, "10.System Monospaced");
+    ControlTemplate editor =
+        control(WindowClass::MultiLineEdit, Editor, "", 6, 18, 94, 26,
+                WS_TABSTOP | MLS_BORDER | MLS_HSCROLL | MLS_VSCROLL, "10.System Monospaced");
     editor.foreground = Rgb{255, 255, 255};
     editor.background = Rgb{0, 0, 255};
 
     dialog.controls = {
-        control(WindowClass::StaticText, NameLabel, "~Name", 6, 61, 30, 10, SS_TEXT | DT_LEFT | DT_VCENTER | DT_MNEMONIC),
+        control(WindowClass::StaticText, NameLabel, "~Name", 6, 61, 30, 10,
+                SS_TEXT | DT_LEFT | DT_VCENTER | DT_MNEMONIC),
         name,
         fixed,
         control(WindowClass::StaticText, RightLabel, "Right", 6, 49, 30, 10, SS_TEXT | DT_RIGHT | DT_VCENTER),
         editor,
         control(WindowClass::GroupBox, Boxes, "Boxes", 104, 18, 62, 56, SS_GROUPBOX),
-        control(WindowClass::ComboBox, TypeList, "Packed Decimal", 108, 38, 54, 24, WS_TABSTOP | CBS_DROPDOWNLIST),
+        control(WindowClass::ComboBox, TypeList, "Packed Decimal", 108, 38, 54, 24,
+                WS_TABSTOP | CBS_DROPDOWNLIST),
         control(WindowClass::ComboBox, DateBox, "Date6   yyddds", 108, 20, 54, 24, WS_TABSTOP | CBS_DROPDOWN),
         control(WindowClass::PushButton, ApplyButton, "~Apply", 6, 3, 40, 12, WS_TABSTOP),
         control(WindowClass::PushButton, CancelButton, "Cancel", 52, 3, 40, 12, 0),
@@ -69,9 +72,11 @@ DialogTemplate client() {
     dialog.height = 40;
     dialog.style = WS_VISIBLE | WS_CLIPSIBLINGS;
     dialog.frameFlags = FCF_NOBYTEALIGN;
-    ControlTemplate field = control(WindowClass::EntryField, StatusField, "ready", 48, 25, 60, 8, WS_TABSTOP | ES_MARGIN);
+    ControlTemplate field =
+        control(WindowClass::EntryField, StatusField, "ready", 48, 25, 60, 8, WS_TABSTOP | ES_MARGIN);
     dialog.controls = {
-        control(WindowClass::StaticText, StatusLabel, "Status", 4, 24, 40, 10, SS_TEXT | DT_LEFT | DT_VCENTER),
+        control(WindowClass::StaticText, StatusLabel, "Status", 4, 24, 40, 10,
+                SS_TEXT | DT_LEFT | DT_VCENTER),
         field,
     };
     return dialog;
@@ -105,15 +110,15 @@ MenuItemTemplate pullDown(unsigned id, std::string text, std::vector<MenuItemTem
 }
 
 MenuTemplate menu() {
-    return MenuTemplate{
-        Menu,
-        {
-            pullDown(FilePullDown, "~File",
-                     {item(OpenItem, "~Open"), item(SaveItem, "~Save", MIA_DISABLED),
-                      pullDown(RecentPullDown, "~Recent", {item(RecentOneItem, "One")})}),
-            pullDown(ViewPullDown, "~View", {item(HexItem, "~Hex", MIA_CHECKED), item(FieldsItem, "~Fields")}),
-            pullDown(HelpPullDown, "~Help", {}, MIA_DISABLED),
-        }};
+    return MenuTemplate{Menu,
+                        {
+                            pullDown(FilePullDown, "~File",
+                                     {item(OpenItem, "~Open"), item(SaveItem, "~Save", MIA_DISABLED),
+                                      pullDown(RecentPullDown, "~Recent", {item(RecentOneItem, "One")})}),
+                            pullDown(ViewPullDown, "~View",
+                                     {item(HexItem, "~Hex", MIA_CHECKED), item(FieldsItem, "~Fields")}),
+                            pullDown(HelpPullDown, "~Help", {}, MIA_DISABLED),
+                        }};
 }
 
 }  // namespace

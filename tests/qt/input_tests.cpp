@@ -52,7 +52,8 @@ TEST_F(Input, PressedButtonsReachTheirOwnerAsCommands) {
 
     QTest::mouseClick(control<QPushButton>(form, ids::ApplyButton), Qt::LeftButton);
     settle();
-    EXPECT_EQ(trace.take(), "form.control(102,killfocus) form.control(109,setfocus) form.command(109,button)");
+    EXPECT_EQ(trace.take(),
+              "form.control(102,killfocus) form.control(109,setfocus) form.command(109,button)");
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     settle();
@@ -150,12 +151,17 @@ TEST_F(Input, TypingStopsAtTheLimitAndReachesTheModel) {
     QTest::keyClick(field, Qt::Key_Home);
     EXPECT_EQ(pm::cursorPosition(name), 0u);
     QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Eacute, QString::fromUtf8(u8"\u00E9"), Qt::NoModifier);
-    EXPECT_EQ(pm::windowText(name), "\x82" "abc") << "typed text crosses as code page 437";
+    EXPECT_EQ(pm::windowText(name),
+              "\x82"
+              "abc")
+        << "typed text crosses as code page 437";
     EXPECT_EQ(pm::cursorPosition(name), 1u);
     QTest::keyClick(field, Qt::Key_End);
     QTest::keyClicks(field, "defghijk");
     EXPECT_EQ(field->text(), QString::fromUtf8(u8"\u00E9abcdefg"));
-    EXPECT_EQ(pm::windowText(name), "\x82" "abcdefg");
+    EXPECT_EQ(pm::windowText(name),
+              "\x82"
+              "abcdefg");
 
     auto* fixed = control<QLineEdit>(form, ids::FixedField);
     fixed->setFocus();
@@ -211,7 +217,8 @@ TEST_F(Input, ActivatingAWindowActivatesItsFrameInTheModel) {
 
     ASSERT_TRUE(activate(form));
     EXPECT_EQ(pm::activeWindow(), form);
-    EXPECT_EQ(pm::windowId(pm::focusWindow()), ids::NameField) << "the window's focus control has the focus again";
+    EXPECT_EQ(pm::windowId(pm::focusWindow()), ids::NameField)
+        << "the window's focus control has the focus again";
     EXPECT_EQ(trace.take(),
               "strip.control(301,killfocus) strip.activate(0) form.activate(1) form.control(102,setfocus)");
 }

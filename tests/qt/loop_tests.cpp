@@ -12,20 +12,22 @@ namespace {
 
 // A clock far from the real one that runs at the real pace and that the test can move forward.
 class TestClock final : public pm::Clock {
-public:
+  public:
     explicit TestClock(std::uint64_t startAt) : start(startAt) { sinceStart.start(); }
-    std::uint64_t milliseconds() override { return start + skipped + static_cast<std::uint64_t>(sinceStart.elapsed()); }
+    std::uint64_t milliseconds() override {
+        return start + skipped + static_cast<std::uint64_t>(sinceStart.elapsed());
+    }
     std::time_t calendarTime() override { return 0; }
     void skip(std::uint64_t milliseconds) { skipped += milliseconds; }
 
-private:
+  private:
     std::uint64_t start;
     std::uint64_t skipped = 0;
     QElapsedTimer sinceStart;
 };
 
 class QtLoop : public DisplayTest {
-protected:
+  protected:
     pm::Handle createFrame() {
         pm::WindowSpec spec;
         spec.text = "Timed";

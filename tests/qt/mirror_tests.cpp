@@ -25,7 +25,7 @@ namespace ids = display_resources;
 Qt::Alignment horizontal(Qt::Alignment alignment) { return alignment & Qt::AlignHorizontal_Mask; }
 
 class Mirror : public DisplayTest {
-protected:
+  protected:
     // Metrics with round numbers, so that the expected places can be worked out by hand:
     // a dialog unit is 2 pixels both ways, the title bar 20 pixels, the menu bar 24.
     void useRoundMetrics() {
@@ -175,11 +175,13 @@ TEST_F(Mirror, TitledFrameShowsItsMenuBarAboveItsClient) {
     EXPECT_EQ(widget(client)->geometry(), QRect(0, 24, 240, 80));
 
     QStringList titles;
-    for (QAction* action : bar->actions()) titles << action->text() + (action->isEnabled() ? "" : " (greyed)");
+    for (QAction* action : bar->actions())
+        titles << action->text() + (action->isEnabled() ? "" : " (greyed)");
     EXPECT_EQ(titles.join(", "), "&File, &View, &Help (greyed)");
     QMenu* file = bar->actions().at(0)->menu();
     QStringList items;
-    for (QAction* action : file->actions()) items << action->text() + (action->isEnabled() ? "" : " (greyed)");
+    for (QAction* action : file->actions())
+        items << action->text() + (action->isEnabled() ? "" : " (greyed)");
     EXPECT_EQ(items.join(", "), "&Open, &Save (greyed), &Recent");
     QAction* hex = bar->actions().at(1)->menu()->actions().at(0);
     QAction* fields = bar->actions().at(1)->menu()->actions().at(1);
@@ -266,7 +268,9 @@ TEST_F(Mirror, ModelChangesShowInTheWidgetsWithoutComingBackAsEdits) {
 TEST_F(Mirror, RecordBytesStayOnTheirLineInTheEditor) {
     pm::Handle form = openDialog(ids::Form);
     pm::Handle editor = pm::childWithId(form, ids::Editor);
-    const std::string record = "AB\x01\x0B\x0D" "CD\xFF";
+    const std::string record =
+        "AB\x01\x0B\x0D"
+        "CD\xFF";
     pm::setWindowText(editor, record + "\nsecond line");
     settle();
     auto* widget = control<QPlainTextEdit>(form, ids::Editor);

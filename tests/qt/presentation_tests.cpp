@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
-
 #include <cstdlib>
 #include <optional>
 
@@ -20,12 +19,15 @@ enum class Family { Monospace, Sans, Serif, Default };
 bool hasFamily(const QFont& font, Family family) {
     QFontInfo shown(font);
     switch (family) {
-        case Family::Monospace: return shown.fixedPitch();
+        case Family::Monospace:
+            return shown.fixedPitch();
         case Family::Sans:
             return shown.family().contains(QLatin1String("Sans")) && !shown.fixedPitch();
         case Family::Serif:
-            return shown.family().contains(QLatin1String("Serif")) && !shown.family().contains(QLatin1String("Sans"));
-        case Family::Default: return shown.family() == QFontInfo(defaultFont()).family();
+            return shown.family().contains(QLatin1String("Serif")) &&
+                   !shown.family().contains(QLatin1String("Sans"));
+        case Family::Default:
+            return shown.family() == QFontInfo(defaultFont()).family();
     }
     return false;
 }
@@ -54,7 +56,8 @@ TEST_F(Presentation, FontsFollowThePresentationParameters) {
     };
     for (const Case& row : cases) {
         QFont font = fontFromPresentation(row.presentation);
-        EXPECT_TRUE(hasFamily(font, row.family)) << "case \"" << row.presentation << "\": " << QFontInfo(font).family().toStdString();
+        EXPECT_TRUE(hasFamily(font, row.family))
+            << "case \"" << row.presentation << "\": " << QFontInfo(font).family().toStdString();
         EXPECT_EQ(font.pointSize(), row.pointSize) << "case \"" << row.presentation << "\"";
         EXPECT_EQ(font.bold(), row.bold) << "case \"" << row.presentation << "\"";
     }
@@ -70,7 +73,8 @@ TEST_F(Presentation, TildeMarksTheMnemonicAndAmpersandsStayLiteral) {
 
 TEST_F(Presentation, CodePage437ControlBytesShowAsTheirGlyphs) {
     // Bytes 01, 0B, 0D, 0A and FF: smiley, male sign, note, inverse circle, no-break space.
-    EXPECT_EQ(fromCodePage437("A\x01\x0B\x0D\x0A\xFF"), QString::fromUtf8(u8"A\u263A\u2642\u266A\u25D9\u00A0"));
+    EXPECT_EQ(fromCodePage437("A\x01\x0B\x0D\x0A\xFF"),
+              QString::fromUtf8(u8"A\u263A\u2642\u266A\u25D9\u00A0"));
     EXPECT_EQ(toCodePage437(QString::fromUtf8(u8"\u263A\u2642\u266A\u25D9\u00A0")), "\x01\x0B\x0D\x0A\xFF");
     EXPECT_EQ(toCodePage437(QString::fromUtf8(u8"caf\u00E9 \u20AC")), "caf\x82 ?");
     // In an editor the line feed stays the line end.
@@ -79,7 +83,7 @@ TEST_F(Presentation, CodePage437ControlBytesShowAsTheirGlyphs) {
 }
 
 class Environment {
-public:
+  public:
     Environment() {
         for (const char* name : names) {
             const char* value = std::getenv(name);
@@ -102,7 +106,7 @@ public:
 
     static constexpr const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
 
-private:
+  private:
     std::vector<std::optional<std::string>> saved;
 };
 

@@ -3,7 +3,6 @@
 // one window that closes itself.
 #include <QApplication>
 #include <QTimer>
-
 #include <cstdio>
 
 #include "platform/pm/window_system.h"

@@ -2,7 +2,6 @@
 // of standard error and ends with status 1 before its main; with one, the
 // display is installed before main and the model's loop is Qt's.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -27,15 +26,18 @@ std::string contents(const std::filesystem::path& path) {
 }
 
 ProbeRun runProbe(const std::string& environment) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("qt_startup_" + std::to_string(getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qt_startup_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     // Leaks that Qt's libraries leave at exit are not what this test is about.
-    std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
-                          "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + environment + " '" +
-                          STARTUP_PROBE + "' >'" + (folder / "out").string() + "' 2>'" + (folder / "err").string() +
-                          "'";
+    std::string command =
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+        environment + " '" + STARTUP_PROBE + "' >'" + (folder / "out").string() + "' 2>'" +
+        (folder / "err").string() + "'";
     int result = std::system(command.c_str());
-    ProbeRun run{WIFEXITED(result) ? WEXITSTATUS(result) : -1, contents(folder / "out"), contents(folder / "err")};
+    ProbeRun run{WIFEXITED(result) ? WEXITSTATUS(result) : -1, contents(folder / "out"),
+                 contents(folder / "err")};
     std::filesystem::remove_all(folder);
     return run;
 }
