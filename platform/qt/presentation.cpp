@@ -2,7 +2,7 @@
 #include "platform/qt/presentation.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QStringList>
 
 #include "platform/crt/codepage437.h"
@@ -18,14 +18,13 @@ QFont familyFont(const QString& family, QFont::StyleHint hint) {
     return font;
 }
 
-// The system's fixed font, unless the platform offers none that really is
-// fixed-pitch (as some minimal platforms do); then whatever fontconfig calls monospace.
+// The system's fixed font, unless the platform offers none whose letters
+// really are all as wide (as some minimal platforms do); then whatever
+// fontconfig calls monospace.
 QFont monospaceFont() {
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (QFontInfo(fixed).fixedPitch()) return familyFont(fixed.family(), QFont::Monospace);
-    QFont fallback = familyFont(QStringLiteral("monospace"), QFont::Monospace);
-    fallback.setFixedPitch(true);
-    return fallback;
+    QFont fixed = familyFont(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), QFont::Monospace);
+    if (isMonospaced(fixed)) return fixed;
+    return familyFont(QStringLiteral("monospace"), QFont::Monospace);
 }
 
 QFont fontForFamily(const QString& family) {
@@ -41,6 +40,11 @@ QFont fontForFamily(const QString& family) {
 }
 
 }  // namespace
+
+bool isMonospaced(const QFont& font) {
+    QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
+}
 
 QFont defaultFont() {
     QFont font = familyFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), QFont::SansSerif);

@@ -19,6 +19,9 @@ namespace qtdisplay {
 // The application font: the default sans family at 10 points ("System Proportional").
 QFont defaultFont();
 
+// Whether every letter of the font is as wide as any other.
+bool isMonospaced(const QFont& font);
+
 // The font a presentation parameter "size.Family" names: "System Monospaced"
 // is the monospace family, "Helv" and "Helvetica" the sans family, "Tms Rmn"
 // and "Times New Roman" the serif family, "System Proportional" (with or

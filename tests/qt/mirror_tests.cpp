@@ -17,6 +17,7 @@
 
 #include "display_fixture.h"
 #include "display_resources.h"
+#include "platform/qt/presentation.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(Mirror, FormControlsBecomeTheWidgetsTheirClassesAndStylesAskFor) {
     EXPECT_EQ(name->maxLength(), 8);
     EXPECT_FALSE(name->isReadOnly());
     EXPECT_TRUE(name->hasFrame());
-    EXPECT_TRUE(QFontInfo(name->font()).fixedPitch());
+    EXPECT_TRUE(qtdisplay::isMonospaced(name->font()));
     EXPECT_EQ(name->focusPolicy(), Qt::StrongFocus);
 
     auto* fixed = control<QLineEdit>(form, ids::FixedField);

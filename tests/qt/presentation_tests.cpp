@@ -20,9 +20,9 @@ bool hasFamily(const QFont& font, Family family) {
     QFontInfo shown(font);
     switch (family) {
         case Family::Monospace:
-            return shown.fixedPitch();
+            return isMonospaced(font);
         case Family::Sans:
-            return shown.family().contains(QLatin1String("Sans")) && !shown.fixedPitch();
+            return shown.family().contains(QLatin1String("Sans")) && !isMonospaced(font);
         case Family::Serif:
             return shown.family().contains(QLatin1String("Serif")) &&
                    !shown.family().contains(QLatin1String("Sans"));
