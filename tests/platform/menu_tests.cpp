@@ -2,7 +2,7 @@
 // chosen, and WM_INITMENU when a pull-down opens.
 #include <gtest/gtest.h>
 
-#include "message_trace.h"
+#include "tests/support/message_trace.h"
 #include "platform/pm/window_system.h"
 #include "platform/testing/headless_desktop.h"
 #include "test_resources.h"

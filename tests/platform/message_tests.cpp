@@ -2,7 +2,7 @@
 // program's end when its last unowned top-level window goes.
 #include <gtest/gtest.h>
 
-#include "message_trace.h"
+#include "tests/support/message_trace.h"
 #include "platform/pm/window_system.h"
 #include "platform/testing/headless_desktop.h"
 #include "test_resources.h"

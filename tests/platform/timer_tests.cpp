@@ -2,7 +2,7 @@
 // moves by hand where a loop that falls behind has to be shown.
 #include <gtest/gtest.h>
 
-#include "message_trace.h"
+#include "tests/support/message_trace.h"
 #include "platform/pm/window_system.h"
 #include "platform/testing/headless_desktop.h"
 

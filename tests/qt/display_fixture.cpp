@@ -1,4 +1,4 @@
-// The display tests' fixture and message trace (see display_fixture.h).
+// The display tests' fixture (see display_fixture.h).
 #include "display_fixture.h"
 
 #include <QApplication>
@@ -10,51 +10,6 @@
 
 namespace {
 
-std::string commandSource(std::uint32_t param2) {
-    switch (param2 & 0xFFFF) {
-        case pm::CMDSRC_PUSHBUTTON:
-            return "button";
-        case pm::CMDSRC_MENU:
-            return "menu";
-        default:
-            return std::to_string(param2 & 0xFFFF);
-    }
-}
-
-std::string notification(std::uint32_t code) {
-    switch (code) {
-        case pm::NOTIFY_SETFOCUS:
-            return "setfocus";
-        case pm::NOTIFY_KILLFOCUS:
-            return "killfocus";
-        default:
-            return std::to_string(code);
-    }
-}
-
-std::string describe(const pm::Message& message) {
-    switch (message.id) {
-        case pm::WM_CLOSE:
-            return "close";
-        case pm::WM_DESTROY:
-            return "destroy";
-        case pm::WM_ACTIVATE:
-            return "activate(" + std::to_string(message.param1) + ")";
-        case pm::WM_COMMAND:
-            return "command(" + std::to_string(message.param1 & 0xFFFF) + "," +
-                   commandSource(message.param2) + ")";
-        case pm::WM_TIMER:
-            return "timer(" + std::to_string(message.param1) + ")";
-        case pm::WM_CONTROL:
-            return "control(" + std::to_string(message.param1 & 0xFFFF) + "," +
-                   notification(message.param1 >> 16) + ")";
-        case pm::WM_INITMENU:
-            return "initmenu(" + std::to_string(message.param1 & 0xFFFF) + ")";
-        default:
-            return "message(" + std::to_string(message.id) + ")";
-    }
-}
-
 // The tests run on Qt's offscreen platform also when started by hand on a desktop.
 qtdisplay::Display& installDisplay() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -65,19 +20,6 @@ qtdisplay::Display& installDisplay() {
 }
 
 }  // namespace
-
-void MessageTrace::watch(pm::Handle window, const std::string& name) {
-    pm::setWindowProcedure(window, [this, name](const pm::Message& message) {
-        trace += (trace.empty() ? "" : " ") + name + "." + describe(message);
-        return false;
-    });
-}
-
-std::string MessageTrace::take() {
-    std::string taken = trace;
-    trace.clear();
-    return taken;
-}
 
 void DisplayTest::SetUp() {
     pm::resetWindowSystem();

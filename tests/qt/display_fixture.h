@@ -11,20 +11,7 @@
 
 #include "platform/pm/window_system.h"
 #include "platform/qt/display.h"
-
-// The messages that watched windows receive, as one string of short tokens
-// ("form.command(109,button) form.close"), so that one assertion checks order
-// and presence together.
-class MessageTrace {
-  public:
-    // Records each message of the window under `name` and leaves it unhandled,
-    // so that the model's default processing follows.
-    void watch(pm::Handle window, const std::string& name);
-    std::string take();  // the trace so far; the next call starts anew
-
-  private:
-    std::string trace;
-};
+#include "tests/support/message_trace.h"
 
 class DisplayTest : public ::testing::Test {
   protected:

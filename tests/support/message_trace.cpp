@@ -1,5 +1,5 @@
-// The message trace of the platform tests (see message_trace.h).
-#include "message_trace.h"
+// The message trace that the model's and the display's tests share (see message_trace.h).
+#include "tests/support/message_trace.h"
 
 namespace {
 
