@@ -82,8 +82,11 @@ TEST_F(TimerHandlerTest, OnlyTicksOfTimer100AreTicks) {
 
     desktop.advance(1000);
     window.sendEvent(WM_COMMAND, 100);
-
     EXPECT_EQ(trace, "R:T7 R:C100 ");
+
+    // The timer id is the parameter's 32-bit value.
+    IEvent wideTimerEvent(&window, WM_TIMER, IEventParameter1(0x100000064UL), IEventParameter2(0));
+    EXPECT_TRUE(ticker.dispatch(wideTimerEvent));
 }
 
 TEST_F(TimerHandlerTest, TickNotOverriddenLeavesTheEventUnhandled) {

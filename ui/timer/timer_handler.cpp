@@ -1,6 +1,8 @@
 // TimerHandler's operations, over the direct window-system timer calls.
 #include "ui/timer/timer_handler.h"
 
+#include <cstdint>
+
 #include "platform/classlib/os2win.h"
 
 TimerHandler::~TimerHandler() = default;
@@ -23,7 +25,8 @@ IBase::Boolean TimerHandler::dispatch(IEvent& event) {
     if (event.eventId() != WM_TIMER) {
         return false;
     }
-    if (event.parameter1().asUnsignedLong() != timerId) {
+    // The window system's first parameter is a 32-bit value.
+    if (static_cast<std::uint32_t>(event.parameter1().asUnsignedLong()) != timerId) {
         return false;
     }
     return tick(event);
