@@ -292,83 +292,73 @@ DialogTemplate dataSetNameWindow() {
 
 // ---- Menu 256: the main window's menu bar ----
 
-MenuItemTemplate item(unsigned id, std::string text, std::uint16_t attributes = 0) {
-    return MenuItemTemplate{id, std::move(text), MIS_TEXT, attributes, {}};
-}
-
-MenuItemTemplate pullDown(unsigned id, std::string text, std::vector<MenuItemTemplate> items,
-                          std::uint16_t attributes = 0) {
-    return MenuItemTemplate{id, std::move(text), static_cast<std::uint16_t>(MIS_TEXT | MIS_SUBMENU),
-                            attributes, std::move(items)};
-}
-
 MenuTemplate mainMenu() {
     return MenuTemplate{
         256,
         {
             pullDown(256, "~File",
                      {
-                         item(258, "~Logon"),
-                         item(259, "~Open DSName"),
-                         item(260, "~Save Field Layout", MIA_DISABLED),
-                         item(261, "Load ~Field Layout", MIA_DISABLED),
+                         menuItem(258, "~Logon"),
+                         menuItem(259, "~Open DSName"),
+                         menuItem(260, "~Save Field Layout", MIA_DISABLED),
+                         menuItem(261, "Load ~Field Layout", MIA_DISABLED),
                      }),
             pullDown(257, "~Process",
                      {
-                         item(270, "~Zap Format4.DSCB"),
-                         item(271, "~Validate DSNAME", MIA_DISABLED),
-                         item(272, "~Analyze Dataset"),
-                         item(273, "~Define Fields", MIA_DISABLED),
+                         menuItem(270, "~Zap Format4.DSCB"),
+                         menuItem(271, "~Validate DSNAME", MIA_DISABLED),
+                         menuItem(272, "~Analyze Dataset"),
+                         menuItem(273, "~Define Fields", MIA_DISABLED),
                      }),
             pullDown(262, "~View",
                      {
-                         item(274, "~Hex", MIA_CHECKED),
-                         item(275, "~Fields"),
-                         item(276, "~DSCB", MIA_DISABLED),
-                         item(277, "~Column", MIA_DISABLED),
+                         menuItem(274, "~Hex", MIA_CHECKED),
+                         menuItem(275, "~Fields"),
+                         menuItem(276, "~DSCB", MIA_DISABLED),
+                         menuItem(277, "~Column", MIA_DISABLED),
                      }),
             pullDown(263, "~Configure",
                      {
                          pullDown(266, "~Language",
                                   {
-                                      item(290, "PL/I"),
-                                      item(291, "Cobol/370"),
-                                      item(292, "Assembler"),
-                                      item(293, "C/C++"),
+                                      menuItem(290, "PL/I"),
+                                      menuItem(291, "Cobol/370"),
+                                      menuItem(292, "Assembler"),
+                                      menuItem(293, "C/C++"),
                                   }),
                          pullDown(267, "~JCL",
                                   {
-                                      item(302, "No JCL"),
-                                      item(294, "Compile"),
-                                      item(295, "Compile and Link"),
-                                      item(296, "Compile, Link and Go"),
-                                      item(297, "Go"),
-                                      item(298, "IEBUPDTE"),
-                                      item(299, "IEBPTPCH"),
-                                      item(300, "User Defined A"),
-                                      item(301, "User Defined B"),
+                                      menuItem(302, "No JCL"),
+                                      menuItem(294, "Compile"),
+                                      menuItem(295, "Compile and Link"),
+                                      menuItem(296, "Compile, Link and Go"),
+                                      menuItem(297, "Go"),
+                                      menuItem(298, "IEBUPDTE"),
+                                      menuItem(299, "IEBPTPCH"),
+                                      menuItem(300, "User Defined A"),
+                                      menuItem(301, "User Defined B"),
                                   }),
-                         item(268, "~Wrap Date", MIA_DISABLED),
-                         item(269, "~Pivot Date", MIA_DISABLED),
+                         menuItem(268, "~Wrap Date", MIA_DISABLED),
+                         menuItem(269, "~Pivot Date", MIA_DISABLED),
                      }),
             pullDown(264, "~Generate",
                      {
                          pullDown(278, "~Wrapper",
                                   {
-                                      item(284, "~Open"),
-                                      item(285, "~Close"),
-                                      item(286, "~Both"),
+                                      menuItem(284, "~Open"),
+                                      menuItem(285, "~Close"),
+                                      menuItem(286, "~Both"),
                                   }),
                          pullDown(279, "~Pivot",
                                   {
-                                      item(287, "~Open"),
-                                      item(288, "~Close"),
-                                      item(289, "~Both"),
+                                      menuItem(287, "~Open"),
+                                      menuItem(288, "~Close"),
+                                      menuItem(289, "~Both"),
                                   }),
-                         item(280, "~Documentation"),
-                         item(281, "~Validity Report", MIA_DISABLED),
-                         item(282, "D~ata Dictionary", MIA_DISABLED),
-                         item(283, "D~SECTs/Structures"),
+                         menuItem(280, "~Documentation"),
+                         menuItem(281, "~Validity Report", MIA_DISABLED),
+                         menuItem(282, "D~ata Dictionary", MIA_DISABLED),
+                         menuItem(283, "D~SECTs/Structures"),
                      }),
             pullDown(265, "~Help", {}, MIA_DISABLED),
         },

@@ -54,6 +54,11 @@ struct MenuItemTemplate {
     std::vector<MenuItemTemplate> items;
 };
 
+// The notation of menu templates: a text item, and a pull-down holding items.
+MenuItemTemplate menuItem(unsigned id, std::string text, std::uint16_t attributes = 0);
+MenuItemTemplate pullDown(unsigned id, std::string text, std::vector<MenuItemTemplate> items,
+                          std::uint16_t attributes = 0);
+
 struct MenuTemplate {
     unsigned id = 0;
     std::vector<MenuItemTemplate> items;

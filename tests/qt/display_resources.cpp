@@ -100,23 +100,14 @@ DialogTemplate strip() {
     return dialog;
 }
 
-MenuItemTemplate item(unsigned id, std::string text, std::uint16_t attributes = 0) {
-    return MenuItemTemplate{id, std::move(text), MIS_TEXT, attributes, {}};
-}
-
-MenuItemTemplate pullDown(unsigned id, std::string text, std::vector<MenuItemTemplate> items,
-                          std::uint16_t attributes = 0) {
-    return MenuItemTemplate{id, std::move(text), MIS_TEXT | MIS_SUBMENU, attributes, std::move(items)};
-}
-
 MenuTemplate menu() {
     return MenuTemplate{Menu,
                         {
                             pullDown(FilePullDown, "~File",
-                                     {item(OpenItem, "~Open"), item(SaveItem, "~Save", MIA_DISABLED),
-                                      pullDown(RecentPullDown, "~Recent", {item(RecentOneItem, "One")})}),
+                                     {menuItem(OpenItem, "~Open"), menuItem(SaveItem, "~Save", MIA_DISABLED),
+                                      pullDown(RecentPullDown, "~Recent", {menuItem(RecentOneItem, "One")})}),
                             pullDown(ViewPullDown, "~View",
-                                     {item(HexItem, "~Hex", MIA_CHECKED), item(FieldsItem, "~Fields")}),
+                                     {menuItem(HexItem, "~Hex", MIA_CHECKED), menuItem(FieldsItem, "~Fields")}),
                             pullDown(HelpPullDown, "~Help", {}, MIA_DISABLED),
                         }};
 }
