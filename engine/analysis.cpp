@@ -15,7 +15,6 @@
 
 char dataSetPath[DataSetPathWidth];
 FILE* dataSetFile;
-unsigned char recordBuffer[MaximumPositions];
 
 namespace {
 
@@ -38,7 +37,12 @@ bool dataSetNameStaysInHost() {
 
 bool readPassAgain() {
     if (!openDataSet()) return false;
-    for (int record = 0; record < AnalysisParameters.recordCount; ++record) readRecord();
+    for (int record = 0; record < AnalysisParameters.recordCount; ++record) {
+        if (!readRecord()) {
+            closeDataSet();
+            return false;
+        }
+    }
     closeDataSet();
     return true;
 }
@@ -46,7 +50,10 @@ bool readPassAgain() {
 bool gatherStatistics() {
     if (!openDataSet()) return false;
     for (int record = 0; record < AnalysisParameters.recordCount; ++record) {
-        readRecord();
+        if (!readRecord()) {
+            closeDataSet();
+            return false;
+        }
         for (int position = 0; position < analyzedRecordLength(); ++position) {
             noteNibbles(position);
             noteSpecialBytes(position);
@@ -62,8 +69,6 @@ bool gatherStatistics() {
 }
 
 }  // namespace
-
-int analyzedRecordLength() { return std::clamp(AnalysisParameters.recordLength, 0, MaximumRecordLength); }
 
 void analyzeDataSet() {
     prepareAnalysis();
@@ -103,11 +108,17 @@ bool openDataSet() {
 }
 
 // A read that ends early leaves zero bytes in the rest of the record, never
-// the bytes of a record read before.
-void readRecord() {
+// the bytes of a record read before. A read that fails is not taken for the
+// end of the copy.
+bool readRecord() {
     StatusMessage = "reading data";
     std::memset(recordBuffer, 0, sizeof recordBuffer);
     std::fread(recordBuffer, 1, static_cast<size_t>(analyzedRecordLength()), dataSetFile);
+    if (std::ferror(dataSetFile)) {
+        StatusMessage = IString("Read failed on ") + dataSetPath;
+        return false;
+    }
+    return true;
 }
 
 void noteNibbles(int position) {

@@ -17,17 +17,13 @@ constexpr int DataSetPathWidth = 5 + TextOf44;
 
 extern char dataSetPath[DataSetPathWidth];
 extern FILE* dataSetFile;
-extern unsigned char recordBuffer[MaximumPositions];
 
 void analyzeDataSet();
 void prepareAnalysis();
 bool openDataSet();
-void readRecord();
+// False when the read failed ("Read failed on host/NAME"), which ends the
+// analysis as a failed open does; a copy that ends early is no failure.
+bool readRecord();
 void noteNibbles(int position);
 void noteSpecialBytes(int position);
 void closeDataSet();
-
-// The number of record positions an analysis works on: recordLength, held
-// within 0 to MaximumRecordLength whatever AnalysisParameters says, so that
-// no position lies outside the work area and no field outside FieldLayout.
-int analyzedRecordLength();

@@ -1,7 +1,7 @@
 // Nibble and byte classes of the record positions (see classification.h).
 #include "engine/classification.h"
 
-#include "engine/analysis.h"
+#include "engine/records.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,12 +12,11 @@
 #include "engine/assembler_cobol_documentation.h"
 #include "engine/conversion_programs.h"
 #include "engine/records.h"
+#include "platform/crt/file_replacement.h"
 #include "platform/crt/textstream.h"
 
-FILE* sysoutFile;
 FILE* memberFile;
 char jclLine[80];
-char optionsText[52];
 
 namespace {
 
@@ -139,14 +137,6 @@ FILE* openMember(const char* memberPath) {
 
 }  // namespace
 
-void writeSysout(const char* format, ...) {
-    if (sysoutFile == nullptr) return;
-    va_list arguments;
-    va_start(arguments, format);
-    std::vfprintf(sysoutFile, format, arguments);
-    va_end(arguments);
-}
-
 void generate() {
     openSysout();
     if (GenerationOptions.generateOption == GenerateOption::WrapBoth) {
@@ -156,13 +146,21 @@ void generate() {
     } else {
         generateOnce();
     }
-    if (sysoutFile != nullptr) std::fclose(sysoutFile);
-    sysoutFile = nullptr;
+    closeSysout();
 }
 
+// The run writes into a temporary file that replaces "sysout.dat" only when
+// the whole text is written, so a reader never sees half of it and a full
+// disk costs nothing of the earlier text.
 void openSysout() {
-    sysoutFile = crt::fopen("sysout.dat", "w");
+    sysoutFile = crt::openReplacement("sysout.dat", "w");
     if (sysoutFile == nullptr) StatusMessage = "Open failed on sysout.dat";
+}
+
+void closeSysout() {
+    if (sysoutFile == nullptr) return;
+    if (!crt::closeReplacement(sysoutFile)) StatusMessage = "Write failed on sysout.dat";
+    sysoutFile = nullptr;
 }
 
 void generateOnce() {
@@ -185,7 +183,8 @@ void writeJcl() {
 }
 
 void writeJobCard() {
-    writeSysout("//%-8.8s JOB (1234,5678),%s,CLASS=A,MSGLEVEL=(1,1)\n", LogonInfo.project, LogonInfo.userId);
+    writeSysout("//%-8.8s JOB (1234,5678),%.*s,CLASS=A,MSGLEVEL=(1,1)\n", LogonInfo.project, TextOf24,
+                LogonInfo.userId);
     copyMember("proclib/jesexit.jcl");
 }
 

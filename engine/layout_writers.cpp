@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/generation.h"
 #include "engine/records.h"
+#include "engine/sysout.h"
 
 char dateDescription[32];
 char pliPicture[32];
@@ -110,7 +110,7 @@ void writeDocFieldTable(int variant) {
         writeSysout("       The following format is Y2K compliant. ");
     else
         writeSysout("       The following format is not Y2K compliant. ");
-    writeSysout(" It is named: %s%c \n\n", LogonInfo.project, layoutSuffix(variant));
+    writeSysout(" It is named: %.*s%c \n\n", TextOf24, LogonInfo.project, layoutSuffix(variant));
     writeSysout("    Field  Start  Field           Data    Data  True  Field  \n");
     writeSysout("      Num    Col  Name           Class     Len   Len  Description  \n\n");
     int startColumn = 1;
@@ -129,7 +129,7 @@ void writeDocFieldTable(int variant) {
 void writePliDeclare(int variant) {
     writeSysout("     \n");
     writeComplianceComment(variant);
-    writeSysout(" DECLARE 1 %s%c,\n", LogonInfo.project, layoutSuffix(variant));
+    writeSysout(" DECLARE 1 %.*s%c,\n", TextOf24, LogonInfo.project, layoutSuffix(variant));
     writeSysout("            /*    field number, offset, length in bytes */ \n");
     int startColumn = 1;
     for (int index = 0; index < fieldsInUse(); ++index) {
@@ -151,7 +151,7 @@ void writePliDeclare(int variant) {
 void writeCStruct(int variant) {
     writeSysout("     \n");
     writeComplianceComment(variant);
-    writeSysout("  struct %s%c { \n", LogonInfo.project, layoutSuffix(variant));
+    writeSysout("  struct %.*s%c { \n", TextOf24, LogonInfo.project, layoutSuffix(variant));
     writeSysout("            /*    field number, offset, length in bytes */ \n");
     int startColumn = 1;
     for (int index = 0; index < fieldsInUse(); ++index) {
@@ -163,7 +163,7 @@ void writeCStruct(int variant) {
                     ';', index + 1, startColumn, bytes, dateDescription);
         startColumn += bytes;
     }
-    writeSysout("      }   *%s%c; \n\n", LogonInfo.project, layoutSuffix(variant));
+    writeSysout("      }   *%.*s%c; \n\n", TextOf24, LogonInfo.project, layoutSuffix(variant));
 }
 
 void setStructureSuffixes() {

@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "engine/analysis.h"
 #include "engine/records.h"
 
 namespace {

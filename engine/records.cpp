@@ -1,6 +1,7 @@
 // The shared records and the constant nibble sets (see records.h).
 #include "engine/records.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -30,3 +31,6 @@ GenerationOptionsRecord GenerationOptions;
 FieldLayoutRecord FieldLayout;
 AnalysisWorkAreaRecord AnalysisWorkArea;
 int outputWindowOpen;
+unsigned char recordBuffer[MaximumPositions];
+
+int analyzedRecordLength() { return std::clamp(AnalysisParameters.recordLength, 0, MaximumRecordLength); }

@@ -157,3 +157,13 @@ extern GenerationOptionsRecord GenerationOptions;
 extern FieldLayoutRecord FieldLayout;
 extern AnalysisWorkAreaRecord AnalysisWorkArea;
 extern int outputWindowOpen;
+
+// What the stages of an analysis (sampling, classification, record view,
+// segmentation) share besides the records above.
+//
+// The number of record positions an analysis works on: recordLength, held
+// within 0 to MaximumRecordLength whatever AnalysisParameters says, so that
+// no position lies outside the work area and no field outside FieldLayout.
+int analyzedRecordLength();
+// The record read last; positions 0 to analyzedRecordLength() - 1 are used.
+extern unsigned char recordBuffer[MaximumPositions];

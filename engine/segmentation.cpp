@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/analysis.h"
 #include "engine/records.h"
 
 namespace {

@@ -84,4 +84,6 @@ class MainWindow : public IFrameWindow,
     IEntryField* projectField = nullptr;
     IStaticText* nextLabel = nullptr;
     IStaticText* projectLabel = nullptr;
+    // The status the last Analyze Dataset showed; empty before the first.
+    IString analysisStatus;
 };

@@ -162,19 +162,22 @@ void MainWindow::generateWith(GenerateOption option, LanguageChoice choice) {
         GenerationOptions.targetLanguage = TargetLanguage::Assembler;
     }
     runGeneration();
-    new OutputDialog(nullptr);
+    new OutputDialog(nullptr, statusField);
 }
 
 // The engine reports a failure only by setting StatusMessage. A failure of
-// this run ("Open failed on sysout.dat", "bad SYSPROC") is shown in the status
-// field, so that stale or incomplete output is not taken for good; a run
-// without one leaves the status as it was.
+// this run ("Open failed on sysout.dat", "bad SYSPROC", "Write failed on
+// sysout.dat") is shown in the status field, so that stale or incomplete
+// output is not taken for good; a run without one shows again what the last
+// analysis left there, so that good output never looks failed. StatusMessage
+// itself keeps its text when the run sets none.
 void MainWindow::runGeneration() {
     IString previousStatus = StatusMessage;
     StatusMessage = "";
     generate();
     if (StatusMessage.isEmpty()) {
         StatusMessage = previousStatus;
+        statusField->setText(analysisStatus);
     } else {
         statusField->setText(StatusMessage);
     }
@@ -193,7 +196,8 @@ void MainWindow::analyzeAndShow() {
     fieldTypeField->setText(AnalysisWorkArea.fieldTypeRow);
     fieldNameField->setText(AnalysisWorkArea.fieldNameRow);
     showRecordView();
-    statusField->setText(StatusMessage);
+    analysisStatus = StatusMessage;
+    statusField->setText(analysisStatus);
 }
 
 // The editor shows the text, high-nibble and low-nibble lines of the first

@@ -16,8 +16,9 @@ constexpr const char* OutputFileName = "sysout.dat";
 
 }  // namespace
 
-OutputDialog::OutputDialog(IWindow* owner)
-    : IFrameWindow(IResourceId(OutputTemplate), IWindow::desktopWindow(), owner) {
+OutputDialog::OutputDialog(IWindow* owner, IEntryField* mainStatusField)
+    : IFrameWindow(IResourceId(OutputTemplate), IWindow::desktopWindow(), owner),
+      statusField(mainStatusField) {
     ICommandHandler::handleEventsFor(this);
     IFrameHandler::handleEventsFor(this);
 
@@ -68,5 +69,11 @@ void OutputDialog::displayOutput() {
     }
 }
 
-// A file that cannot be written is left alone, and the editor keeps its text.
-void OutputDialog::saveOutput() { editor->exportToFile(OutputFileName, IMultiLineEdit::cfText); }
+// "sysout.dat" is replaced whole or not at all. A file that cannot be written
+// is left as it was, the editor keeps its text, and the main window's status
+// field says so.
+void OutputDialog::saveOutput() {
+    if (editor->exportToFile(OutputFileName, IMultiLineEdit::cfText) >= 0) return;
+    StatusMessage = "Write failed on sysout.dat";
+    statusField->setText(StatusMessage);
+}

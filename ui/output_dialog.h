@@ -13,8 +13,9 @@
 class OutputDialog : public IFrameWindow, public IFrameHandler, public ICommandHandler {
   public:
     // Builds and shows the window with an empty editor; the generation
-    // commands pass no owner.
-    explicit OutputDialog(IWindow* owner);
+    // commands pass no owner. A save that fails is reported in mainStatusField,
+    // the main window's status field (whose wrapper outlives its window).
+    OutputDialog(IWindow* owner, IEntryField* mainStatusField);
     ~OutputDialog() override;
 
     // Activation and deactivation count as handled and change nothing.
@@ -34,4 +35,5 @@ class OutputDialog : public IFrameWindow, public IFrameHandler, public ICommandH
     IPushButton* displayButton = nullptr;
     IPushButton* saveButton = nullptr;
     IMultiLineEdit* editor = nullptr;
+    IEntryField* statusField;
 };

@@ -5,19 +5,17 @@
 // each CR LF into LF.
 #include "platform/crt/textstream.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "platform/crt/regular_file.h"
+
 namespace crt {
 namespace {
-
-bool namesFolder(FILE* file) {
-    struct stat status {};
-    return fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
-}
 
 bool isBinaryMode(const char* mode) { return std::strchr(mode, 'b') != nullptr; }
 
@@ -73,18 +71,44 @@ FILE* openTextStream(FILE* file, const char* mode) {
     return stream;
 }
 
+// The open(2) flags of a stream mode: "r", "w" or "a", each with or without
+// '+'; -1 for any other mode.
+int openFlagsOf(const char* mode) {
+    bool update = std::strchr(mode, '+') != nullptr;
+    switch (mode[0]) {
+        case 'r':
+            return update ? O_RDWR : O_RDONLY;
+        case 'w':
+            return (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+        case 'a':
+            return (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+        default:
+            return -1;
+    }
+}
+
 }  // namespace
 
 FILE* fopen(const char* path, const char* mode) {
-    if (path == nullptr || mode == nullptr || mode[0] == '\0') {
+    int flags = mode != nullptr ? openFlagsOf(mode) : -1;
+    if (path == nullptr || flags == -1) {
         errno = EINVAL;
         return nullptr;
     }
-    FILE* file = std::fopen(path, mode);
-    if (file == nullptr) return nullptr;
-    if (namesFolder(file)) {
-        std::fclose(file);
-        errno = EISDIR;
+    int descriptor = openRegularFile(path, flags);
+    if (descriptor == -1) return nullptr;
+    return crt::fdopen(descriptor, mode);
+}
+
+FILE* fdopen(int descriptor, const char* mode) {
+    if (mode == nullptr || openFlagsOf(mode) == -1) {
+        ::close(descriptor);
+        errno = EINVAL;
+        return nullptr;
+    }
+    FILE* file = ::fdopen(descriptor, cookieMode(mode).c_str());
+    if (file == nullptr) {
+        ::close(descriptor);
         return nullptr;
     }
     if (isBinaryMode(mode)) return file;

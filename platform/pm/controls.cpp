@@ -1,14 +1,14 @@
 // The controls' own behaviour: entry-field limits, read-only state and cursor,
 // the multi-line edit's lines and file transfers, and the user input that a
 // display feeds back (clicks, typing, edits, close requests).
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/crt/file_replacement.h"
+#include "platform/crt/textstream.h"
 #include "platform/pm/decisions.h"
 #include "platform/pm/editor_format.h"
 #include "platform/pm/model_state.h"
@@ -63,16 +63,12 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-bool namesFolder(std::FILE* file) {
-    struct stat status {};
-    return fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-// The whole content of a file that can be read, or nothing for a missing
-// file, a folder or a read error.
+// The whole content of a regular file that can be read, or nothing for a
+// missing file, anything that is not a regular file (a folder, a named pipe,
+// a device) or a read error.
 std::optional<std::string> readWholeFile(const std::string& path) {
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file || namesFolder(file.get())) return std::nullopt;
+    File file(crt::fopen(path.c_str(), "rb"));
+    if (!file) return std::nullopt;
     std::string bytes;
     char buffer[4096];
     std::size_t count = 0;
@@ -81,12 +77,12 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return bytes;
 }
 
+// The file is replaced whole or not at all: a failed write leaves it as it was.
 bool writeWholeFile(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = crt::openReplacement(path.c_str(), "wb");
     if (file == nullptr) return false;
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    bool closed = std::fclose(file) == 0;
-    return written && closed;
+    return crt::closeReplacement(file) && written;
 }
 
 }  // namespace

@@ -35,8 +35,7 @@ void setPayrollLayout() {
 std::string writtenBy(const std::function<void()>& writers) {
     openSysout();
     writers();
-    std::fclose(sysoutFile);
-    sysoutFile = nullptr;
+    closeSysout();
     return readFile("sysout.dat");
 }
 

@@ -2,9 +2,11 @@
 // that nothing happens while an output window is open, the status of a run
 // that failed, and the output window's Display, Save and closing.
 #include <filesystem>
+#include <set>
 
 #include "engine/records.h"
 #include "tests/kavorin/scenario.h"
+#include "tests/support/child_process.h"
 
 namespace kavorin_test {
 namespace {
@@ -37,6 +39,13 @@ std::string nameOf(const std::vector<std::string>& labels) {
 
 class Generation : public Scenario {
   protected:
+    // What the working directory holds, by name.
+    std::set<std::string> directoryEntries() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(workDirectory))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
     pm::Handle outputWindow() const { return desktop.findWindow(OutputTitle); }
     std::size_t outputWindowCount() const {
         std::size_t count = 0;
@@ -135,15 +144,16 @@ struct StatusCase {
 };
 
 // A run's own failure is shown in the status field and stays in
-// StatusMessage; a run without one leaves the field and the text as they were.
+// StatusMessage; a run without one shows what the last analysis showed (none
+// yet: the empty field) and leaves StatusMessage as it was.
 TEST_F(Generation, ShowsTheFailureTextOfItsOwnRunOnly) {
     const StatusCase cases[] = {
         {"sysout.dat is a folder", [] { std::filesystem::create_directory("sysout.dat"); },
          "Open failed on sysout.dat", "Open failed on sysout.dat"},
         {"missing members", [] { GenerationOptions.jclKind = JclKind::Compile; }, "bad SYSPROC",
          "bad SYSPROC"},
-        {"clean run after a failed one", [] {}, "bad SYSPROC", "bad SYSPROC"},
-        {"clean run after a status of the analysis", [] { StatusMessage = "reading data"; }, "bad SYSPROC",
+        {"clean run after a failed one", [] {}, "", "bad SYSPROC"},
+        {"clean run after a status of the engine", [] { StatusMessage = "reading data"; }, "",
          "reading data"},
     };
     for (const StatusCase& statusCase : cases) {
@@ -159,7 +169,7 @@ TEST_F(Generation, ShowsTheFailureTextOfItsOwnRunOnly) {
     }
 }
 
-TEST_F(Generation, CleanRunLeavesTheAnalysisStatusShown) {
+TEST_F(Generation, CleanRunShowsTheAnalysisStatusAgain) {
     writeFile("host/PAYROLL.MASTER", payrollRecords());
     nameDataSet("PAYROLL.MASTER");
     choose({"Process", "Analyze Dataset"});
@@ -168,6 +178,37 @@ TEST_F(Generation, CleanRunLeavesTheAnalysisStatusShown) {
     EXPECT_EQ(mainText(1032), "reading data");
     EXPECT_EQ(std::string(StatusMessage), "reading data");
     EXPECT_NE(readFile("sysout.dat").find("DSECT"), std::string::npos);
+
+    desktop.press(outputWindow(), 1000);
+    GenerationOptions.jclKind = JclKind::Compile;
+    choose(WrapperOpen);
+    ASSERT_EQ(mainText(1032), "bad SYSPROC");
+    desktop.press(outputWindow(), 1000);
+    GenerationOptions.jclKind = JclKind::NoJcl;
+    choose(WrapperOpen);
+    EXPECT_EQ(mainText(1032), "reading data") << "a good run no longer looks failed";
+}
+
+// A disk that fills during the run (a file-size limit in a child process):
+// the earlier "sysout.dat" stays byte for byte, no temporary file is left,
+// the status says so and the output window still opens.
+TEST_F(Generation, AWriteFailureKeepsTheEarlierSysoutAndSaysSo) {
+    writeFile("host/PAYROLL.MASTER", payrollRecords());
+    nameDataSet("PAYROLL.MASTER");
+    choose({"Process", "Analyze Dataset"});
+    const std::string earlier = "EARLIER OUTPUT\r\n";
+    writeFile("sysout.dat", earlier);
+    int status = test_support::exitStatusOfChild([&] {
+        test_support::limitFileSizeTo(1024);
+        choose({"Generate", "Wrapper", "Both"});
+        bool reported = mainText(1032) == "Write failed on sysout.dat";
+        return reported && outputWindow() != pm::NullHandle ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readFile("sysout.dat"), earlier);
+    EXPECT_EQ(directoryEntries(), (std::set<std::string>{"host", "proclib", "sysout.dat"}));
+    choose({"Generate", "Wrapper", "Both"});
+    EXPECT_GT(readFile("sysout.dat").size(), 1024u) << "without the limit the same run writes it all";
 }
 
 class OutputWindow : public Generation {
@@ -235,6 +276,23 @@ TEST_F(OutputWindow, SaveToAnUnwritableFileLosesNothingFromTheEditor) {
     EXPECT_EQ(desktop.text(editor), "LINE ONE\nLINE TWO\n");
     EXPECT_TRUE(std::filesystem::is_directory("sysout.dat"));
     EXPECT_TRUE(desktop.isOpen(output));
+}
+
+TEST_F(OutputWindow, ASaveThatFailsKeepsTheFileAndTheEditorAndSaysSo) {
+    std::string lines;
+    for (int line = 0; lines.size() < 24000; ++line) lines += "LINE " + std::to_string(line) + "\r\n";
+    writeFile("sysout.dat", lines);
+    desktop.press(output, 1001);
+    const std::string shown = desktop.text(editor);
+    int status = test_support::exitStatusOfChild([&] {
+        test_support::limitFileSizeTo(8192);
+        desktop.press(output, 1002);
+        bool reported = mainText(1032) == "Write failed on sysout.dat";
+        return reported && desktop.text(editor) == shown && desktop.isOpen(output) ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readFile("sysout.dat"), lines);
+    EXPECT_EQ(directoryEntries(), (std::set<std::string>{"host", "proclib", "sysout.dat"}));
 }
 
 TEST_F(OutputWindow, ClosingFromTheSystemMenuClearsTheFlag) {

@@ -1,6 +1,7 @@
 // The controls: the entry field's limit, read-only state and equal-text rule,
 // and the multi-line edit's lines and its file format on import and export.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "platform/pm/window_system.h"
 #include "platform/testing/headless_desktop.h"
 #include "test_resources.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -172,10 +174,19 @@ TEST_F(EditorFiles, ImportInsertsAtTheCursorDroppingEndOfFileBytes) {
     EXPECT_EQ(windowText(editor), "Aone\ntwo\none\ntwo\nB");
 }
 
+// A named pipe and a device are refused at once: nothing waits for a writer
+// or reads without end (each runs in a child under a time limit).
 TEST_F(EditorFiles, FailedImportReturnsMinusOneAndInsertsNothing) {
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", path("zero"));
     setWindowText(editor, "kept");
     EXPECT_EQ(mleImport(editor, path("missing.dat")), -1);
     EXPECT_EQ(mleImport(editor, folder.string()), -1) << "a folder";
+    for (const char* name : {"pipe", "zero"}) {
+        int status =
+            test_support::exitStatusOfChild([&] { return mleImport(editor, path(name)) == -1 ? 0 : 1; });
+        EXPECT_EQ(status, 0) << name;
+    }
     EXPECT_EQ(windowText(editor), "kept");
 }
 
@@ -199,9 +210,18 @@ TEST_F(EditorFiles, ExportOfAnEmptyEditorLeavesTheFileAlone) {
 }
 
 TEST_F(EditorFiles, ExportThatCannotWriteReturnsMinusOne) {
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/full", path("full"));
     setWindowText(editor, "text");
     EXPECT_EQ(mleExport(editor, folder.string()), -1);
     EXPECT_EQ(mleExport(editor, path("no/such/folder.dat")), -1);
+    for (const char* name : {"pipe", "full"}) {
+        int status =
+            test_support::exitStatusOfChild([&] { return mleExport(editor, path(name)) == -1 ? 0 : 1; });
+        EXPECT_EQ(status, 0) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(path("pipe")));
+    EXPECT_EQ(std::filesystem::read_symlink(path("full")), "/dev/full");
 }
 
 TEST_F(EditorFiles, ImportThenExportGivesTheFileBack) {

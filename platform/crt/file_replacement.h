@@ -1,0 +1,30 @@
+// Replacing a file whole or not at all.
+//
+// A file that others may read while it is written, and that must not be lost
+// when the disk fills (sysout.dat), is written into a temporary file in the
+// same folder; only when every write, the flush, the sync and the close have
+// worked is the temporary file renamed over it. A reader sees the old content
+// or the new one, never a mix, and a failed write leaves the old file exactly
+// as it was. The new file keeps the old one's permission bits, and a path that
+// is a symbolic link to a regular file stays that link, with the new content
+// behind it.
+#pragma once
+
+#include <cstdio>
+
+namespace crt {
+
+// A stream, text or binary by its writing mode ("w", "wb") as crt::fopen
+// gives it, on a new temporary file in the folder of the file path names.
+// Null, with errno set and path untouched, when path exists but is not a
+// regular file that may be written (a folder, a device, a named pipe, a
+// read-only file, a link that leads nowhere), or when no temporary file can
+// be made there.
+FILE* openReplacement(const char* path, const char* mode);
+
+// Flushes, syncs and closes a stream of openReplacement and renames its file
+// over the path. True when all of it worked; otherwise the temporary file is
+// removed and the path is as it was.
+bool closeReplacement(FILE* stream);
+
+}  // namespace crt
