@@ -274,6 +274,7 @@ TEST_F(OutputWindow, SaveToAnUnwritableFileLosesNothingFromTheEditor) {
     std::filesystem::create_directory("sysout.dat");
     desktop.press(output, 1002);
     EXPECT_EQ(desktop.text(editor), "LINE ONE\nLINE TWO\n");
+    EXPECT_EQ(mainText(1032), "Write failed on sysout.dat");
     EXPECT_TRUE(std::filesystem::is_directory("sysout.dat"));
     EXPECT_TRUE(desktop.isOpen(output));
 }
