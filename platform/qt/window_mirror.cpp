@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/qt/entry_field.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/model_pump.h"
 #include "platform/qt/presentation.h"
@@ -101,14 +102,19 @@ QPoint screenOrigin() {
     return screen != nullptr ? screen->availableGeometry().topLeft() : QPoint(0, 0);
 }
 
-// An entry field's margin lies around its rectangle (the field's WS_PARENTCLIP
-// lets it paint on its parent), so that the text keeps the rectangle's height:
-// half a character wide at the sides, a quarter of a line high above and below.
-QRect withEntryFieldMargin(QRect rect) {
-    pm::FontMetrics metrics = pm::fontMetrics();
-    int horizontal = metrics.averageCharWidth / 2;
-    int vertical = metrics.charHeight / 4;
-    return rect.adjusted(-horizontal, -vertical, horizontal, vertical);
+// The area of a window's widget in which its children show, in the widget's
+// own coordinates: the model's rectangle without the window manager's decorations.
+QRect childArea(pm::Handle window) {
+    pm::Rect rect = pm::windowRect(window);
+    pm::Insets decoration = decorationInsets(window);
+    return QRect(0, 0, rect.width - decoration.left - decoration.right,
+                 rect.height - decoration.top - decoration.bottom);
+}
+
+// A combination box's selection field is as high as an entry field with a
+// margin in the box's font: one line and a quarter of a system line above and below.
+int comboSelectionHeight(const QWidget& box) {
+    return box.fontMetrics().height() + 2 * (pm::fontMetrics().charHeight / 4);
 }
 
 // The editor's text as it is: toPlainText() would turn a no-break space
@@ -264,8 +270,7 @@ QWidget* WindowMirror::createStaticText(pm::Handle label, QWidget* parent) {
 
 QWidget* WindowMirror::createEntryField(pm::Handle field, QWidget* parent) {
     std::uint32_t style = pm::windowStyle(field);
-    auto* widget = new QLineEdit(parent);
-    widget->setFrame(has(style, pm::ES_MARGIN));
+    auto* widget = new EntryField(has(style, pm::ES_MARGIN), parent);
     widget->setAlignment(entryFieldAlignment(style));
     widget->setReadOnly(pm::isReadOnly(field));
     QObject::connect(widget, &QLineEdit::textEdited, widget, [this, field] { userEdited(field); });
@@ -566,23 +571,19 @@ void WindowMirror::place(pm::Handle window) {
     pm::Handle parent = pm::parentOf(window);
     QRect rect =
         widgetRectInParent(pm::windowRect(window), pm::windowRect(parent).height, decorationInsets(parent));
+    QRect parentArea = childArea(parent);
     switch (pm::windowClass(window)) {
         case pm::WindowClass::EntryField:
-            if (has(pm::windowStyle(window), pm::ES_MARGIN)) rect = withEntryFieldMargin(rect);
-            break;
+            static_cast<EntryField*>(widget)->place(rect, parentArea);
+            return;
         case pm::WindowClass::ComboBox:
             // The model's height includes the drop-down list; the selection field stands at its top.
-            rect.setHeight(std::min(rect.height(), widget->sizeHint().height()));
-            break;
-        case pm::WindowClass::GroupBox:
-            // Qt draws the title above the frame, the old desktop in the frame's top
-            // line: half the title above the box's edge keeps the line near that edge.
-            rect.setTop(rect.top() - widget->fontMetrics().height() / 2);
+            rect.setHeight(std::min(rect.height(), comboSelectionHeight(*widget)));
             break;
         default:
             break;
     }
-    widget->setGeometry(rect);
+    widget->setGeometry(rect.intersected(parentArea));
 }
 
 void WindowMirror::placeWithChildren(pm::Handle window) {

@@ -1,6 +1,7 @@
-// KAVORIN's main window on a real (offscreen) Qt display: the window that main
-// builds is mirrored as a widget, and its picture is saved for a person to
-// look at.
+// KAVORIN's windows on a real (offscreen) Qt display: the window that main
+// builds is mirrored as a widget, every window's controls stand where their
+// templates put them, Tab into a field selects nothing, and the pictures are
+// saved for a person to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +9,12 @@
 #include <fstream>
 
 #include "platform/qt/display.h"
+#include "tests/support/template_places.h"
+#include "ui/field_definition_dialog.h"
+#include "ui/logon_dialog.h"
 #include "ui/main_window.h"
+#include "ui/open_dsname_dialog.h"
+#include "ui/output_dialog.h"
 
 namespace {
 
@@ -21,12 +27,20 @@ std::filesystem::path pictureDirectory() {
     return named != nullptr ? named : DEFAULT_PICTURE_DIR;
 }
 
-TEST(KavorinScreen, MainWindowIsShownAndItsPictureSaved) {
+qtdisplay::Display& installDisplay() {
     useOffscreenDisplay();
     static int argc = 1;
     static char programName[] = "kavorin_screen_tests";
     static char* argv[] = {programName, nullptr};
-    qtdisplay::Display& display = qtdisplay::Display::install(argc, argv);
+    return qtdisplay::Display::install(argc, argv);
+}
+
+pm::Handle handleOf(const IWindow& window) {
+    return static_cast<pm::Handle>(window.handle().asUnsignedLong());
+}
+
+TEST(KavorinScreen, MainWindowIsShownAndItsPictureSaved) {
+    qtdisplay::Display& display = installDisplay();
 
     MainWindow* mainWindow = new MainWindow(nullptr);
     display.processEvents();
@@ -45,6 +59,32 @@ TEST(KavorinScreen, MainWindowIsShownAndItsPictureSaved) {
     file.read(signature, sizeof signature);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
     EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+}
+
+TEST(KavorinScreen, EveryWindowsControlsStandInTheirTemplatePlaces) {
+    qtdisplay::Display& display = installDisplay();
+    struct Window {
+        const char* name;
+        IFrameWindow* window;
+    };
+    auto* mainWindow = new MainWindow(nullptr);
+    const Window windows[] = {
+        {"kavorin_main_window_places", mainWindow},
+        {"kavorin_field_definition", new FieldDefinitionDialog(nullptr)},
+        {"kavorin_output", new OutputDialog(nullptr)},
+        {"kavorin_logon", new LogonDialog(nullptr)},
+        {"kavorin_open_dsname", new OpenDSNameDialog(nullptr)},
+    };
+    display.processEvents();
+    std::filesystem::path directory = pictureDirectory();
+    std::filesystem::create_directories(directory);
+    for (const Window& window : windows) {
+        pm::Handle frame = handleOf(*window.window);
+        expectControlsInTheirPlaces(display, frame, window.name);
+        EXPECT_TRUE(display.savePicture(frame, (directory / (std::string(window.name) + ".png")).string()));
+        window.window->close();
+    }
+    display.processEvents();
 }
 
 }  // namespace
