@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -35,6 +36,15 @@ void EntryField::place(const QRect& fieldRectangle, const QRect& parentArea) {
     rectangle = fieldRectangle;
     QRect room = margin ? rectangle.marginsAdded(entryFieldMargin()) : rectangle;
     setGeometry(room.intersected(parentArea));
+    layOutText();
+}
+
+void EntryField::showText(const QString& shown) {
+    if (text() == shown) return;
+    {
+        QSignalBlocker blocker(this);
+        setText(shown);
+    }
     layOutText();
 }
 

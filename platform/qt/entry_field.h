@@ -18,6 +18,8 @@ class EntryField final : public QLineEdit {
     // Puts the field's text at `rectangle` with its margin around it, both cut
     // to `parentArea` (all in the parent's coordinates).
     void place(const QRect& rectangle, const QRect& parentArea);
+    // Shows the model's text (it is no edit of the user's).
+    void showText(const QString& text);
     // Where the text is laid out, in the parent's coordinates.
     QRect textArea() const;
 

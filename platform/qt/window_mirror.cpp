@@ -31,8 +31,11 @@ bool isTopLevel(pm::Handle window) { return pm::parentOf(window) == pm::DesktopH
 
 bool hasTitleBar(pm::Handle frame) { return has(pm::frameFlagsOf(frame), pm::FCF_TITLEBAR); }
 
-bool isSizable(pm::Handle frame) {
-    return has(pm::frameFlagsOf(frame), pm::FCF_SIZEBORDER | pm::FS_SIZEBORDER);
+FrameWidget::Sizing sizingOf(pm::Handle frame) {
+    std::uint32_t flags = pm::frameFlagsOf(frame);
+    if (has(flags, pm::FCF_SIZEBORDER | pm::FS_SIZEBORDER)) return FrameWidget::Sizing::Free;
+    if (has(flags, pm::FCF_MAXBUTTON)) return FrameWidget::Sizing::Maximizable;
+    return FrameWidget::Sizing::Fixed;
 }
 
 // The room that the window manager's title bar and border take around a
@@ -253,7 +256,10 @@ QWidget* WindowMirror::createWidget(pm::Handle window, QWidget* parent) {
 
 QWidget* WindowMirror::createFrame(pm::Handle frame, QWidget* parent) {
     auto* widget = new FrameWidget(frame, *this, parent);
-    if (parent == nullptr) widget->setWindowFlags(topLevelFlags(pm::frameFlagsOf(frame)));
+    if (parent == nullptr) {
+        widget->setWindowFlags(topLevelFlags(pm::frameFlagsOf(frame)));
+        widget->setInWindowList(has(pm::frameFlagsOf(frame), pm::FCF_TASKLIST));
+    }
     widget->setDrawnBorder(drawnBorderWidth(frame));
     return widget;
 }
@@ -389,14 +395,9 @@ void WindowMirror::showText(pm::Handle window) {
             }
             break;
         }
-        case pm::WindowClass::EntryField: {
-            auto* field = static_cast<QLineEdit*>(widget);
-            if (field->text() != text) {
-                QSignalBlocker blocker(field);
-                field->setText(text);
-            }
+        case pm::WindowClass::EntryField:
+            static_cast<EntryField*>(widget)->showText(text);
             break;
-        }
         case pm::WindowClass::PushButton:
             static_cast<QPushButton*>(widget)->setText(mnemonicText(text));
             break;
@@ -599,7 +600,7 @@ void WindowMirror::placeTopLevel(pm::Handle frame, FrameWidget& widget) {
     content.translate(screenOrigin());
     content.setWidth(std::max(content.width(), 1));
     content.setHeight(std::max(content.height(), 1));
-    widget.place(content, isSizable(frame));
+    widget.place(content, sizingOf(frame));
 }
 
 // The menu bar stands between the title bar and the client area.
