@@ -4,6 +4,10 @@
 // saved for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QtTest/QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +88,38 @@ TEST(KavorinScreen, EveryWindowsControlsStandInTheirTemplatePlaces) {
         EXPECT_TRUE(display.savePicture(frame, (directory / (std::string(window.name) + ".png")).string()));
         window.window->close();
     }
+    display.processEvents();
+}
+
+TEST(KavorinScreen, OutputWindowMaximizesToTheScreenAndRestoresItsSize) {
+    qtdisplay::Display& display = installDisplay();
+    auto* output = new OutputDialog(nullptr);
+    display.processEvents();
+    pm::Handle frame = handleOf(*output);
+    QWidget* window = display.widgetFor(frame);
+    ASSERT_NE(window, nullptr);
+    QRect before = window->geometry();
+    pm::Rect modelBefore = pm::windowRect(frame);
+    pm::Handle editor = pm::childWithId(frame, 1003);
+    pm::Rect editorBefore = pm::windowRect(editor);
+
+    EXPECT_NE(window->minimumSize(), window->maximumSize())
+        << "window managers maximize only a window whose size may change";
+    window->setWindowState(Qt::WindowMaximized);
+    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([window, screen] { return window->frameGeometry() == screen; }, 2000))
+        << "the window with the platform's frame fills the screen";
+    display.processEvents();
+    EXPECT_TRUE(modelRectOnScreen(frame).contains(window->geometry())) << "the model's frame took the screen";
+    EXPECT_EQ(pm::windowRect(editor), editorBefore) << "the controls keep their places";
+    expectControlsInTheirPlaces(display, frame, "maximized output window");
+
+    window->setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(QTest::qWaitFor([window, before] { return window->geometry() == before; }, 2000))
+        << "restored to the size before";
+    display.processEvents();
+    EXPECT_EQ(pm::windowRect(frame), modelBefore);
+    output->close();
     display.processEvents();
 }
 
