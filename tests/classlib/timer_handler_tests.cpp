@@ -9,7 +9,7 @@
 #include "platform/classlib/iexcept.h"
 #include "platform/classlib/iframe.h"
 #include "test_resources.h"
-#include "ui/timer/timer_handler.h"
+#include "shared/timer_handler.h"
 
 using namespace classlibtest;
 using namespace testresources;
