@@ -10,7 +10,7 @@
 #include "platform/classlib/icontrols.h"
 #include "platform/classlib/iframe.h"
 #include "platform/classlib/ihandlers.h"
-#include "ui/timer/timer_handler.h"
+#include "shared/timer_handler.h"
 
 extern const char* const reasonLines[51];
 extern char reasonText[132];

@@ -9,7 +9,7 @@
 #include "platform/classlib/icontrols.h"
 #include "platform/classlib/iframe.h"
 #include "platform/classlib/ihandlers.h"
-#include "ui/timer/timer_handler.h"
+#include "shared/timer_handler.h"
 
 class ClockWindow : public IFrameWindow, public TimerHandler, public ICommandHandler {
   public:

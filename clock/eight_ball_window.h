@@ -9,7 +9,7 @@
 #include "platform/classlib/icontrols.h"
 #include "platform/classlib/iframe.h"
 #include "platform/classlib/ihandlers.h"
-#include "ui/timer/timer_handler.h"
+#include "shared/timer_handler.h"
 
 extern const char* const eightBallAnswers[9];
 extern char answerText[132];

@@ -11,7 +11,7 @@
 #include "platform/classlib/iframe.h"
 #include "platform/classlib/ihandlers.h"
 #include "platform/classlib/imenu.h"
-#include "ui/timer/timer_handler.h"
+#include "shared/timer_handler.h"
 
 class MainWindow : public IFrameWindow,
                    public IFocusHandler,

@@ -75,5 +75,5 @@ void OutputDialog::displayOutput() {
 void OutputDialog::saveOutput() {
     if (editor->exportToFile(OutputFileName, IMultiLineEdit::cfText) >= 0) return;
     StatusMessage = "Write failed on sysout.dat";
-    statusField->setText(StatusMessage);
+    if (statusField != nullptr) statusField->setText(StatusMessage);
 }

@@ -13,8 +13,9 @@
 class OutputDialog : public IFrameWindow, public IFrameHandler, public ICommandHandler {
   public:
     // Builds and shows the window with an empty editor; the generation
-    // commands pass no owner. A save that fails is reported in mainStatusField,
-    // the main window's status field (whose wrapper outlives its window).
+    // commands pass no owner. A save that fails is reported in StatusMessage
+    // and in mainStatusField, the main window's status field (whose wrapper
+    // outlives its window), when one is given.
     OutputDialog(IWindow* owner, IEntryField* mainStatusField);
     ~OutputDialog() override;
 

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QPainter>
 
+#include "platform/qt/window_states.h"
+
 namespace qtdisplay {
 
 FrameWidget::FrameWidget(pm::Handle frame, FrameEvents& frameEvents, QWidget* parent)
@@ -15,13 +17,26 @@ void FrameWidget::setDrawnBorder(int width) {
     update();
 }
 
-void FrameWidget::place(const QRect& geometry, bool sizable) {
+void FrameWidget::place(const QRect& geometry, Sizing sizing) {
     placing = true;
     placedGeometry = geometry;
-    setMinimumSize(1, 1);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setGeometry(geometry);
-    if (!sizable) setFixedSize(geometry.size());
+    // The model's answer to a maximize or restore is the window's own geometry: setting it again would end
+    // the maximized state.
+    if (geometry != this->geometry()) {
+        setMinimumSize(1, 1);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setGeometry(geometry);
+    }
+    switch (sizing) {
+        case Sizing::Fixed:
+            setFixedSize(geometry.size());
+            break;
+        case Sizing::Maximizable:
+            if (!isMaximized()) setMinimumSize(geometry.size());
+            break;
+        case Sizing::Free:
+            break;
+    }
     placing = false;
 }
 
@@ -59,6 +74,13 @@ void FrameWidget::moveEvent(QMoveEvent* event) {
 void FrameWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     reportUserGeometry(event->spontaneous());
+}
+
+// The window manager reads the window states when it maps the window, and
+// drops them when it unmaps it: they are set before every show.
+void FrameWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (isWindow() && !inWindowList) leaveOutOfWindowList(*this);
 }
 
 void FrameWidget::reportUserGeometry(bool spontaneous) {

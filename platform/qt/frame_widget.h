@@ -33,11 +33,21 @@ class FrameWidget final : public QWidget {
 
     // Width of the border the widget draws itself (0 when the window manager draws it or none is asked for).
     void setDrawnBorder(int width);
+
+    // How the user may change a top-level window's size: not at all; only by
+    // maximizing it (window managers offer that only to a window that may
+    // grow, so it may also be made larger, never smaller than the model made
+    // it); or freely, with a sizing border.
+    enum class Sizing { Fixed, Maximizable, Free };
     // Puts a top-level window where the model has its frame, in one step (so
-    // that the window manager sees no passing size), and fixes its size unless
-    // it has a sizing border. Only moves and resizes that the user makes
-    // afterwards are reported.
-    void place(const QRect& geometry, bool sizable);
+    // that the window manager sees no passing size). Only moves and resizes
+    // that the user makes afterwards are reported.
+    void place(const QRect& geometry, Sizing sizing);
+
+    // Whether the window has an entry in the window manager's task bar and
+    // pager (set before the window is first shown).
+    void setInWindowList(bool inList) { inWindowList = inList; }
+    bool hasWindowListEntry() const { return inWindowList; }
     // The user's move or resize has been given to the model.
     void acceptGeometry() { placedGeometry = geometry(); }
 
@@ -50,6 +60,7 @@ class FrameWidget final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void reportUserGeometry(bool spontaneous);
@@ -59,6 +70,7 @@ class FrameWidget final : public QWidget {
     int drawnBorder = 0;
     QRect placedGeometry;
     bool placing = false;
+    bool inWindowList = true;
     MenuBar* bar = nullptr;
 };
 

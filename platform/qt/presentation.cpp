@@ -18,6 +18,15 @@ QFont familyFont(const QString& family, QFont::StyleHint hint) {
     return font;
 }
 
+// A family made to the metrics of the one the templates were laid out in, so
+// that their texts fill the controls as they did; the generic family when it
+// is not installed.
+QFont metricCompatibleFont(const QString& family, const QString& generic, QFont::StyleHint hint) {
+    QFont font = familyFont(family, hint);
+    font.setFamilies({family, generic});
+    return font;
+}
+
 // The system's fixed font, unless the platform offers none whose letters
 // really are all as wide (as some minimal platforms do); then whatever
 // fontconfig calls monospace.
@@ -30,10 +39,12 @@ QFont monospaceFont() {
 QFont fontForFamily(const QString& family) {
     if (family == QLatin1String("System Monospaced")) return monospaceFont();
     if (family == QLatin1String("Helv") || family == QLatin1String("Helvetica")) {
-        return familyFont(QStringLiteral("sans-serif"), QFont::SansSerif);
+        return metricCompatibleFont(QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif"),
+                                    QFont::SansSerif);
     }
     if (family == QLatin1String("Tms Rmn") || family == QLatin1String("Times New Roman")) {
-        return familyFont(QStringLiteral("serif"), QFont::Serif);
+        return metricCompatibleFont(QStringLiteral("Liberation Serif"), QStringLiteral("serif"),
+                                    QFont::Serif);
     }
     if (family.startsWith(QLatin1String("System Proportional"))) return defaultFont();
     return familyFont(family, QFont::AnyStyle);

@@ -23,8 +23,9 @@ QFont defaultFont();
 bool isMonospaced(const QFont& font);
 
 // The font a presentation parameter "size.Family" names: "System Monospaced"
-// is the monospace family, "Helv" and "Helvetica" the sans family, "Tms Rmn"
-// and "Times New Roman" the serif family, "System Proportional" (with or
+// is the monospace family, "Helv" and "Helvetica" Liberation Sans, "Tms Rmn"
+// and "Times New Roman" Liberation Serif (both made to those fonts' widths;
+// the sans and serif families when they are missing), "System Proportional" (with or
 // without "Non-ISO") the default sans; a trailing word "Bold" sets the weight;
 // the size is in points. An empty or malformed parameter gives the default font.
 QFont fontFromPresentation(const std::string& presentation);

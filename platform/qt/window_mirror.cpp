@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/qt/entry_field.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/model_pump.h"
 #include "platform/qt/presentation.h"
@@ -30,8 +31,11 @@ bool isTopLevel(pm::Handle window) { return pm::parentOf(window) == pm::DesktopH
 
 bool hasTitleBar(pm::Handle frame) { return has(pm::frameFlagsOf(frame), pm::FCF_TITLEBAR); }
 
-bool isSizable(pm::Handle frame) {
-    return has(pm::frameFlagsOf(frame), pm::FCF_SIZEBORDER | pm::FS_SIZEBORDER);
+FrameWidget::Sizing sizingOf(pm::Handle frame) {
+    std::uint32_t flags = pm::frameFlagsOf(frame);
+    if (has(flags, pm::FCF_SIZEBORDER | pm::FS_SIZEBORDER)) return FrameWidget::Sizing::Free;
+    if (has(flags, pm::FCF_MAXBUTTON)) return FrameWidget::Sizing::Maximizable;
+    return FrameWidget::Sizing::Fixed;
 }
 
 // The room that the window manager's title bar and border take around a
@@ -101,14 +105,19 @@ QPoint screenOrigin() {
     return screen != nullptr ? screen->availableGeometry().topLeft() : QPoint(0, 0);
 }
 
-// An entry field's margin lies around its rectangle (the field's WS_PARENTCLIP
-// lets it paint on its parent), so that the text keeps the rectangle's height:
-// half a character wide at the sides, a quarter of a line high above and below.
-QRect withEntryFieldMargin(QRect rect) {
-    pm::FontMetrics metrics = pm::fontMetrics();
-    int horizontal = metrics.averageCharWidth / 2;
-    int vertical = metrics.charHeight / 4;
-    return rect.adjusted(-horizontal, -vertical, horizontal, vertical);
+// The area of a window's widget in which its children show, in the widget's
+// own coordinates: the model's rectangle without the window manager's decorations.
+QRect childArea(pm::Handle window) {
+    pm::Rect rect = pm::windowRect(window);
+    pm::Insets decoration = decorationInsets(window);
+    return QRect(0, 0, rect.width - decoration.left - decoration.right,
+                 rect.height - decoration.top - decoration.bottom);
+}
+
+// A combination box's selection field is as high as an entry field with a
+// margin in the box's font: one line and a quarter of a system line above and below.
+int comboSelectionHeight(const QWidget& box) {
+    return box.fontMetrics().height() + 2 * (pm::fontMetrics().charHeight / 4);
 }
 
 // The editor's text as it is: toPlainText() would turn a no-break space
@@ -247,7 +256,10 @@ QWidget* WindowMirror::createWidget(pm::Handle window, QWidget* parent) {
 
 QWidget* WindowMirror::createFrame(pm::Handle frame, QWidget* parent) {
     auto* widget = new FrameWidget(frame, *this, parent);
-    if (parent == nullptr) widget->setWindowFlags(topLevelFlags(pm::frameFlagsOf(frame)));
+    if (parent == nullptr) {
+        widget->setWindowFlags(topLevelFlags(pm::frameFlagsOf(frame)));
+        widget->setInWindowList(has(pm::frameFlagsOf(frame), pm::FCF_TASKLIST));
+    }
     widget->setDrawnBorder(drawnBorderWidth(frame));
     return widget;
 }
@@ -264,8 +276,7 @@ QWidget* WindowMirror::createStaticText(pm::Handle label, QWidget* parent) {
 
 QWidget* WindowMirror::createEntryField(pm::Handle field, QWidget* parent) {
     std::uint32_t style = pm::windowStyle(field);
-    auto* widget = new QLineEdit(parent);
-    widget->setFrame(has(style, pm::ES_MARGIN));
+    auto* widget = new EntryField(has(style, pm::ES_MARGIN), parent);
     widget->setAlignment(entryFieldAlignment(style));
     widget->setReadOnly(pm::isReadOnly(field));
     QObject::connect(widget, &QLineEdit::textEdited, widget, [this, field] { userEdited(field); });
@@ -384,14 +395,9 @@ void WindowMirror::showText(pm::Handle window) {
             }
             break;
         }
-        case pm::WindowClass::EntryField: {
-            auto* field = static_cast<QLineEdit*>(widget);
-            if (field->text() != text) {
-                QSignalBlocker blocker(field);
-                field->setText(text);
-            }
+        case pm::WindowClass::EntryField:
+            static_cast<EntryField*>(widget)->showText(text);
             break;
-        }
         case pm::WindowClass::PushButton:
             static_cast<QPushButton*>(widget)->setText(mnemonicText(text));
             break;
@@ -566,23 +572,19 @@ void WindowMirror::place(pm::Handle window) {
     pm::Handle parent = pm::parentOf(window);
     QRect rect =
         widgetRectInParent(pm::windowRect(window), pm::windowRect(parent).height, decorationInsets(parent));
+    QRect parentArea = childArea(parent);
     switch (pm::windowClass(window)) {
         case pm::WindowClass::EntryField:
-            if (has(pm::windowStyle(window), pm::ES_MARGIN)) rect = withEntryFieldMargin(rect);
-            break;
+            static_cast<EntryField*>(widget)->place(rect, parentArea);
+            return;
         case pm::WindowClass::ComboBox:
             // The model's height includes the drop-down list; the selection field stands at its top.
-            rect.setHeight(std::min(rect.height(), widget->sizeHint().height()));
-            break;
-        case pm::WindowClass::GroupBox:
-            // Qt draws the title above the frame, the old desktop in the frame's top
-            // line: half the title above the box's edge keeps the line near that edge.
-            rect.setTop(rect.top() - widget->fontMetrics().height() / 2);
+            rect.setHeight(std::min(rect.height(), comboSelectionHeight(*widget)));
             break;
         default:
             break;
     }
-    widget->setGeometry(rect);
+    widget->setGeometry(rect.intersected(parentArea));
 }
 
 void WindowMirror::placeWithChildren(pm::Handle window) {
@@ -598,7 +600,7 @@ void WindowMirror::placeTopLevel(pm::Handle frame, FrameWidget& widget) {
     content.translate(screenOrigin());
     content.setWidth(std::max(content.width(), 1));
     content.setHeight(std::max(content.height(), 1));
-    widget.place(content, isSizable(frame));
+    widget.place(content, sizingOf(frame));
 }
 
 // The menu bar stands between the title bar and the client area.

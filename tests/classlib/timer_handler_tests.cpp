@@ -8,8 +8,8 @@
 #include "classlib_fixture.h"
 #include "platform/classlib/iexcept.h"
 #include "platform/classlib/iframe.h"
+#include "shared/timer_handler.h"
 #include "test_resources.h"
-#include "ui/timer/timer_handler.h"
 
 using namespace classlibtest;
 using namespace testresources;

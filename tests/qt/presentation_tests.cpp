@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <cstdlib>
 #include <optional>
 
@@ -60,6 +61,31 @@ TEST_F(Presentation, FontsFollowThePresentationParameters) {
             << "case \"" << row.presentation << "\": " << QFontInfo(font).family().toStdString();
         EXPECT_EQ(font.pointSize(), row.pointSize) << "case \"" << row.presentation << "\"";
         EXPECT_EQ(font.bold(), row.bold) << "case \"" << row.presentation << "\"";
+    }
+}
+
+// The templates' fonts are shown in fonts of the same widths: a sample set in
+// them is as wide as the original fonts' published character widths make it
+// (in thousandths of the font size: 7558 for Helvetica, 6999 for Times).
+TEST_F(Presentation, HelvAndTimesShowInFontsOfTheirWidths) {
+    struct Case {
+        const char* presentation;
+        double sampleWidth;
+    };
+    const Case cases[] = {
+        {"8.Helv", 7558},
+        {"10.Helvetica Bold", 7558},
+        {"18.Tms Rmn", 6999},
+        {"10.Times New Roman", 6999},
+    };
+    for (const Case& row : cases) {
+        QFont font = fontFromPresentation(row.presentation);
+        font.setBold(false);
+        font.setPixelSize(1000);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        EXPECT_NEAR(QFontMetricsF(font).horizontalAdvance("Hamburgefonstiv"), row.sampleWidth,
+                    row.sampleWidth / 100)
+            << "case \"" << row.presentation << "\": " << QFontInfo(font).family().toStdString();
     }
 }
 

@@ -1,5 +1,5 @@
 // TimerHandler's operations, over the direct window-system timer calls.
-#include "ui/timer/timer_handler.h"
+#include "shared/timer_handler.h"
 
 #include <cstdint>
 
