@@ -16,6 +16,7 @@
 #include <climits>
 
 #include "platform/qt/entry_field.h"
+#include "platform/qt/group_box.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/model_pump.h"
 #include "platform/qt/presentation.h"
@@ -330,13 +331,7 @@ QWidget* WindowMirror::createComboBox(pm::Handle box, QWidget* parent) {
     return widget;
 }
 
-QWidget* WindowMirror::createGroupBox(pm::Handle, QWidget* parent) {
-    auto* widget = new QGroupBox(parent);
-    // The box stands behind the controls it frames and lets their clicks through.
-    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-    widget->lower();
-    return widget;
-}
+QWidget* WindowMirror::createGroupBox(pm::Handle, QWidget* parent) { return new GroupBox(parent); }
 
 void WindowMirror::unmirror(pm::Handle window) {
     auto found = widgets.find(window);

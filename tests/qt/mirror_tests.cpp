@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <cstdlib>
 
 #include "display_fixture.h"
 #include "display_resources.h"
@@ -120,6 +121,39 @@ TEST_F(Mirror, FormControlsBecomeTheWidgetsTheirClassesAndStylesAskFor) {
     pm::setWindowText(pm::childWithId(form, ids::NameField), "Name");
     settle();
     savePicture(form, "qt_form");
+}
+
+// The box's frame line runs through the middle of its title, which stands
+// inside the box's rectangle, as the window system draws it; the styles' own
+// frames draw the line below the title, over the controls under the box's top.
+TEST_F(Mirror, GroupBoxLineRunsThroughItsTitle) {
+    pm::Handle form = openDialog(ids::Form);
+    auto* boxes = control<QGroupBox>(form, ids::Boxes);
+    ASSERT_NE(boxes, nullptr);
+    QImage image = boxes->grab().toImage();
+    const int background = qGray(image.pixel(image.width() / 2, image.height() - 4));
+    auto differs = [&](int x, int y) { return std::abs(qGray(image.pixel(x, y)) - background) > 24; };
+
+    int lineRow = -1;
+    for (int y = 0; y < image.height() / 2 && lineRow < 0; ++y) {
+        int marked = 0;
+        for (int x = image.width() * 3 / 4; x < image.width() - 2; ++x) marked += differs(x, y) ? 1 : 0;
+        if (marked * 10 >= (image.width() / 4 - 2) * 9) lineRow = y;
+    }
+    int inkTop = -1, inkBottom = -1;
+    const int titleEnd = boxes->fontMetrics().horizontalAdvance(boxes->title());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 4; x < titleEnd; ++x) {
+            if (qGray(image.pixel(x, y)) >= 96) continue;
+            if (inkTop < 0) inkTop = y;
+            inkBottom = y;
+            break;
+        }
+    }
+    ASSERT_GE(lineRow, 0) << "the frame's top line";
+    ASSERT_GE(inkTop, 0) << "the title's ink";
+    EXPECT_GT(lineRow, inkTop);
+    EXPECT_LT(lineRow, inkBottom);
 }
 
 TEST_F(Mirror, PlacementFlipsTheModelsUpwardYAgainstTheParent) {
