@@ -20,8 +20,16 @@ bool makeBlocking(int descriptor) {
 
 }  // namespace
 
+// What the path names is looked at before the open, so that no device's
+// open routine runs (a tape rewinds, a terminal could become the controlling
+// one); the descriptor is looked at again, since the path may change between.
 int openRegularFile(const char* path, int flags, mode_t mode) {
-    int descriptor = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, mode);
+    struct stat named {};
+    if (stat(path, &named) == 0 && !S_ISREG(named.st_mode)) {
+        errno = refusalOf(named);
+        return -1;
+    }
+    int descriptor = ::open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     if (descriptor == -1) return -1;
     struct stat status {};
     int failure = 0;

@@ -77,7 +77,9 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return bytes;
 }
 
-// The file is replaced whole or not at all: a failed write leaves it as it was.
+// The file is replaced whole or not at all: a failed write leaves it as it
+// was. A short fwrite always sets the stream's error flag, which the close
+// checks before it renames anything.
 bool writeWholeFile(const std::string& path, const std::string& bytes) {
     std::FILE* file = crt::openReplacement(path.c_str(), "wb");
     if (file == nullptr) return false;

@@ -2,6 +2,7 @@
 // the procedure members, both-runs and the failures of a run.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -246,5 +247,30 @@ TEST_F(Generation, BothRunsWriteTwoPassesAndLeaveTheCloseOption) {
         GenerationOptions.generateOption = single;
         generate();
         EXPECT_EQ(GenerationOptions.generateOption, single) << "one pass leaves the option";
+    }
+}
+
+// The logon records are fixed arrays that the windows fill; however they are
+// filled, no writer reads past them: the user id never runs into the project
+// that follows it, and the project never past the record (which the sanitizer
+// build would report).
+TEST_F(Generation, LogonTextsWithoutTerminatorStayWithinTheirRecords) {
+    std::memset(LogonInfo.userId, 'U', sizeof LogonInfo.userId);
+    std::memset(LogonInfo.project, 'P', sizeof LogonInfo.project);
+    FieldLayout.fields[0] = FieldDefinition{"FLD0", 2, DataClass::PackedDate, DateFormat::PackedYyDdd};
+    FieldLayout.fields[1] = FieldDefinition{"FLD1", 9, DataClass::Character, DateFormat::NoDate};
+    FieldLayout.fieldCount = 2;
+    GenerationOptions.jclKind = JclKind::Compile;
+    const std::string userId(sizeof LogonInfo.userId, 'U');
+    for (TargetLanguage language : {TargetLanguage::Cobol, TargetLanguage::Pli, TargetLanguage::Assembler,
+                                    TargetLanguage::C, TargetLanguage::Documentation}) {
+        GenerationOptions.targetLanguage = language;
+        GenerationOptions.generateOption = GenerateOption::WrapBoth;
+        generate();
+        std::string text = sysout();
+        EXPECT_NE(text.find(userId + ","), std::string::npos) << static_cast<int>(language);
+        EXPECT_EQ(text.find("UP"), std::string::npos) << static_cast<int>(language);
+        EXPECT_EQ(text.find(std::string(sizeof LogonInfo.project + 1, 'P')), std::string::npos)
+            << static_cast<int>(language);
     }
 }
