@@ -117,4 +117,12 @@ TEST_F(HostileFiles, SysoutIsReplacedBehindItsLinkKeepingItsPermissions) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(entriesOf("elsewhere"), std::set<std::string>{"output.txt"}) << "no temporary file is left";
     EXPECT_EQ(entriesOf("."), (std::set<std::string>{"elsewhere", "host", "proclib", "sysout.dat"}));
+
+    fs::remove("sysout.dat");
+    mode_t previousMask = umask(027);
+    generate();
+    umask(previousMask);
+    EXPECT_EQ(fs::status("sysout.dat").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+        << "a new sysout.dat is made as any new file is";
 }
