@@ -47,7 +47,6 @@ class FrameWidget final : public QWidget {
     // Whether the window has an entry in the window manager's task bar and
     // pager (set before the window is first shown).
     void setInWindowList(bool inList) { inWindowList = inList; }
-    bool hasWindowListEntry() const { return inWindowList; }
     // The user's move or resize has been given to the model.
     void acceptGeometry() { placedGeometry = geometry(); }
 

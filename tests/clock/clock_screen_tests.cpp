@@ -1,8 +1,9 @@
 // ORVCLOCK's windows on a real (offscreen) Qt display: the strip shown as the
 // program shows it, refreshed once and saved as a picture under $PICTURE_DIR
 // for a person to look at; its fields showing the longest counts whole and
-// centred; every window's controls in their template places; the strip kept
-// out of the window list; Tab into the about window's reason field.
+// centred; every window's controls in their template places; Tab into the
+// about window's reason field. (The strip kept out of the window list needs a
+// real X server: window_list_tests.cpp.)
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,7 +26,6 @@
 #include "platform/pm/window_system.h"
 #include "platform/qt/display.h"
 #include "platform/qt/entry_field.h"
-#include "platform/qt/frame_widget.h"
 #include "tests/support/template_places.h"
 
 namespace {
@@ -107,9 +107,7 @@ TEST(ClockScreen, StripFieldsShowTheLongestCountsWholeAndCentred) {
     ICurrentApplication::current();
     auto strip = static_cast<pm::Handle>((new ClockWindow(nullptr))->handle());
     display.processEvents();
-    auto* frame = dynamic_cast<qtdisplay::FrameWidget*>(display.widgetFor(strip));
-    ASSERT_NE(frame, nullptr);
-    EXPECT_FALSE(frame->hasWindowListEntry()) << "the strip asks for no task bar or pager entry";
+    ASSERT_NE(display.widgetFor(strip), nullptr);
 
     struct Case {
         unsigned fieldId;
