@@ -25,8 +25,6 @@
 
 #include "tests/support/child_process.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -124,54 +122,11 @@ class PrivateXServer {
     std::string problem;
 };
 
-std::string contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-struct ProbeRun {
-    int status = -1;
-    std::string output;
-    std::string errors;
-};
-
 // Runs the probe on the display through Qt's xcb platform, with the rest of
 // the test's environment.
-ProbeRun runProbe(const std::string& display) {
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        std::string entry = *variable;
-        std::string key = entry.substr(0, entry.find('='));
-        if (key != "DISPLAY" && key != "WAYLAND_DISPLAY" && key != "QT_QPA_PLATFORM")
-            variables.push_back(entry);
-    }
-    variables.push_back("DISPLAY=" + display);
-    variables.push_back("QT_QPA_PLATFORM=xcb");
-    std::vector<char*> environment;
-    for (std::string& entry : variables) environment.push_back(entry.data());
-    environment.push_back(nullptr);
-
-    fs::path folder = fs::temp_directory_path() / ("window_list_" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    std::string out = (folder / "out").string(), err = (folder / "err").string();
-    ProbeRun run;
-    run.status = test_support::exitStatusOfChild(
-        [&] {
-            if (freopen(out.c_str(), "w", stdout) == nullptr ||
-                freopen(err.c_str(), "w", stderr) == nullptr) {
-                return 126;
-            }
-            char* arguments[] = {const_cast<char*>(WINDOW_LIST_PROBE), nullptr};
-            execve(WINDOW_LIST_PROBE, arguments, environment.data());
-            return 127;
-        },
-        30);
-    run.output = contents(out);
-    run.errors = contents(err);
-    fs::remove_all(folder);
-    return run;
+test_support::ProgramRun runProbe(const std::string& display) {
+    return test_support::runProgram(WINDOW_LIST_PROBE, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                    {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"});
 }
 
 // The probe's lines "label: NAME NAME ..." as the names under each label.
@@ -191,7 +146,7 @@ std::map<std::string, std::vector<std::string>> statesByWindow(const std::string
 TEST(WindowList, OnlyTheFramesWithTheFlagHaveTaskBarAndPagerEntries) {
     PrivateXServer server;
     ASSERT_FALSE(server.display().empty()) << server.why();
-    ProbeRun run = runProbe(server.display());
+    test_support::ProgramRun run = runProbe(server.display());
     ASSERT_EQ(run.status, 0) << run.errors << run.output;
 
     auto states = statesByWindow(run.output);

@@ -2,48 +2,30 @@
 // of standard error and ends with status 1 before its main; with one, the
 // display is installed before main and the model's loop is Qt's.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
+
+#include "tests/support/child_process.h"
 
 namespace {
 
-struct ProbeRun {
-    int status = -1;
-    std::string output;
-    std::string errors;
-};
-
-std::string contents(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-ProbeRun runProbe(const std::string& environment) {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("qt_startup_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    // Leaks that Qt's libraries leave at exit are not what this test is about.
-    std::string command =
-        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
-        environment + " '" + STARTUP_PROBE + "' >'" + (folder / "out").string() + "' 2>'" +
-        (folder / "err").string() + "'";
-    int result = std::system(command.c_str());
-    ProbeRun run{WIFEXITED(result) ? WEXITSTATUS(result) : -1, contents(folder / "out"),
-                 contents(folder / "err")};
-    std::filesystem::remove_all(folder);
-    return run;
+// The probe without any display in its environment, and with the entries of
+// `set`. Leaks that Qt's libraries leave at exit are not what these tests are
+// about.
+test_support::ProgramRun runProbe(const std::vector<std::string>& set) {
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> entries = set;
+    entries.push_back(std::string("ASAN_OPTIONS=") + (sanitizerOptions != nullptr ? sanitizerOptions : "") +
+                      (sanitizerOptions != nullptr && *sanitizerOptions != '\0' ? ":" : "") +
+                      "detect_leaks=0");
+    return test_support::runProgram(
+        STARTUP_PROBE, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ASAN_OPTIONS"}, entries);
 }
 
 TEST(Startup, WithoutADisplayTheProgramSaysSoOnOneLineAndEnds) {
-    ProbeRun run = runProbe("");
+    test_support::ProgramRun run = runProbe({});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors,
               "qt_startup_probe: no display found: set DISPLAY or WAYLAND_DISPLAY, or run with "
@@ -52,7 +34,7 @@ TEST(Startup, WithoutADisplayTheProgramSaysSoOnOneLineAndEnds) {
 }
 
 TEST(Startup, WithAPlatformTheDisplayIsInstalledBeforeMain) {
-    ProbeRun run = runProbe("QT_QPA_PLATFORM=offscreen");
+    test_support::ProgramRun run = runProbe({"QT_QPA_PLATFORM=offscreen"});
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.output, "application made before main\nloop ended when the window closed\n");
 }

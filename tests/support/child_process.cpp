@@ -1,14 +1,21 @@
 // Child processes for tests (see child_process.h).
 #include "tests/support/child_process.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
+
+extern char** environ;
 
 namespace test_support {
 
@@ -34,6 +41,64 @@ void limitFileSizeTo(long bytes) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+namespace {
+
+// The test's environment, changed as runProgram is asked.
+std::vector<std::string> environmentFor(const std::vector<std::string>& unset,
+                                        const std::vector<std::string>& set) {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        std::string entry = *variable;
+        std::string name = entry.substr(0, entry.find('='));
+        if (std::find(unset.begin(), unset.end(), name) == unset.end()) variables.push_back(entry);
+    }
+    variables.insert(variables.end(), set.begin(), set.end());
+    return variables;
+}
+
+std::string contentsOf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& unset,
+                      const std::vector<std::string>& set, int seconds) {
+    std::vector<std::string> variables = environmentFor(unset, set);
+    std::vector<char*> environment;
+    for (std::string& entry : variables) environment.push_back(entry.data());
+    environment.push_back(nullptr);
+    std::string programPath = program;
+    char* arguments[] = {programPath.data(), nullptr};
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("program_run_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::string output = (folder / "out").string();
+    std::string errors = (folder / "err").string();
+    ProgramRun run;
+    // Between the fork and the exec only calls that are safe in a child of a
+    // process with threads (Qt's tests have some).
+    run.status = exitStatusOfChild(
+        [&] {
+            int outputFile = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (outputFile == -1 || errorFile == -1 || dup2(outputFile, STDOUT_FILENO) == -1 ||
+                dup2(errorFile, STDERR_FILENO) == -1)
+                return 126;
+            execve(programPath.c_str(), arguments, environment.data());
+            return 127;
+        },
+        seconds);
+    run.output = contentsOf(output);
+    run.errors = contentsOf(errors);
+    std::filesystem::remove_all(folder);
+    return run;
 }
 
 }  // namespace test_support

@@ -1,10 +1,13 @@
 // Running a piece of a test in a child process: for calls that might hang
-// (a named pipe opened for reading blocks until a writer comes) and for limits
+// (a named pipe opened for reading blocks until a writer comes), for limits
 // that must not touch the test itself (a file-size limit that makes writes
-// fail as on a full disk).
+// fail as on a full disk), and for the tests' probe programs, which start as
+// the programs do.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -19,5 +22,18 @@ int exitStatusOfChild(const std::function<int()>& body, int seconds = 10);
 // In the child: every write that would make a file longer than the given
 // number of bytes fails with EFBIG, as on a full disk.
 void limitFileSizeTo(long bytes);
+
+// How a program ran as a child, and what it wrote.
+struct ProgramRun {
+    int status = ChildCrashed;  // as exitStatusOfChild gives it
+    std::string output;
+    std::string errors;
+};
+
+// Runs the program with the test's environment less the variables named in
+// `unset` and with the "NAME=value" entries of `set`, within the seconds
+// given, and keeps its standard output and standard error.
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& unset,
+                      const std::vector<std::string>& set, int seconds = 30);
 
 }  // namespace test_support
