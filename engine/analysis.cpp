@@ -11,7 +11,7 @@
 #include "engine/classification.h"
 #include "engine/record_view.h"
 #include "engine/segmentation.h"
-#include "platform/crt/textstream.h"
+#include "platform/crt/case_blind_open.h"
 
 char dataSetPath[DataSetPathWidth];
 FILE* dataSetFile;
@@ -99,7 +99,7 @@ void prepareAnalysis() {
 
 bool openDataSet() {
     StatusMessage = "scopen";
-    dataSetFile = dataSetNameStaysInHost() ? crt::fopen(dataSetPath, "rb") : nullptr;
+    dataSetFile = dataSetNameStaysInHost() ? crt::fopenRegardlessOfCase(dataSetPath, "rb") : nullptr;
     if (dataSetFile == nullptr) {
         StatusMessage = IString("Open failed on ") + dataSetPath;
         return false;

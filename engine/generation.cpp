@@ -1,19 +1,13 @@
 // The generation driver and the JCL part (see generation.h).
 #include "engine/generation.h"
 
-#include <dirent.h>
-#include <strings.h>
-
-#include <algorithm>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "engine/assembler_cobol_documentation.h"
 #include "engine/conversion_programs.h"
 #include "engine/records.h"
+#include "platform/crt/case_blind_open.h"
 #include "platform/crt/file_replacement.h"
-#include "platform/crt/textstream.h"
 
 FILE* memberFile;
 char jclLine[80];
@@ -109,32 +103,6 @@ void runBothDirections(GenerateOption openDirection, GenerateOption closeDirecti
     generateOnce();
 }
 
-// The members come from a case-insensitive file system, so a member whose
-// exact name is missing may lie in proclib/ under another case. Of several
-// such names the first in byte order is taken.
-FILE* openMemberRegardlessOfCase(const char* memberPath) {
-    const char* wanted = memberPath + std::strlen(ProcedureLibrary);
-    std::vector<std::string> candidates;
-    if (DIR* folder = opendir(ProcedureLibrary)) {
-        while (const dirent* entry = readdir(folder)) {
-            if (std::strcmp(entry->d_name, wanted) != 0 && strcasecmp(entry->d_name, wanted) == 0)
-                candidates.emplace_back(entry->d_name);
-        }
-        closedir(folder);
-    }
-    std::sort(candidates.begin(), candidates.end());
-    for (const std::string& name : candidates) {
-        FILE* file = crt::fopen((ProcedureLibrary + name).c_str(), "r");
-        if (file != nullptr) return file;
-    }
-    return nullptr;
-}
-
-FILE* openMember(const char* memberPath) {
-    FILE* file = crt::fopen(memberPath, "r");
-    return file != nullptr ? file : openMemberRegardlessOfCase(memberPath);
-}
-
 }  // namespace
 
 void generate() {
@@ -189,7 +157,7 @@ void writeJobCard() {
 }
 
 void copyMember(const char* memberPath) {
-    memberFile = openMember(memberPath);
+    memberFile = crt::fopenRegardlessOfCase(memberPath, "r");
     if (memberFile == nullptr) {
         StatusMessage = "bad SYSPROC";
         return;
@@ -198,6 +166,8 @@ void copyMember(const char* memberPath) {
         if (std::fgets(jclLine, sizeof jclLine, memberFile) == nullptr) break;
         writeSysout("%s", jclLine);
     }
+    // A member that opens but cannot be read is no better than a missing one.
+    if (std::ferror(memberFile)) StatusMessage = "bad SYSPROC";
     std::fclose(memberFile);
     memberFile = nullptr;
 }

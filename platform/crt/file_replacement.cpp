@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "platform/crt/pending_files.h"
 #include "platform/crt/textstream.h"
 
 namespace crt {
@@ -22,6 +23,7 @@ struct PendingReplacement {
     std::string temporaryPath;
     std::string replacedPath;
     int descriptor;
+    int pendingSlot;
 };
 
 std::map<FILE*, PendingReplacement>& pendingReplacements() {
@@ -29,11 +31,11 @@ std::map<FILE*, PendingReplacement>& pendingReplacements() {
     return pending;
 }
 
-// The file a write to a path replaces, and the permission bits it has (none
-// when there is no such file yet).
+// The file a write to a path replaces, and what it is (none when there is no
+// such file yet).
 struct ReplacedFile {
     std::string path;
-    std::optional<mode_t> permissions;
+    std::optional<struct stat> status;
 };
 
 // The path itself, or the file that a symbolic link of that name leads to.
@@ -66,31 +68,73 @@ std::optional<ReplacedFile> replacedFileOf(const char* path) {
         return std::nullopt;
     }
     if (faccessat(AT_FDCWD, resolved->c_str(), W_OK, AT_EACCESS) != 0) return std::nullopt;
-    return ReplacedFile{*resolved, status.st_mode & 07777};
+    return ReplacedFile{*resolved, status};
 }
 
-// ".NAME." and six random letters or digits, in the folder of the replaced file.
+// The longest file name the folder takes.
+std::size_t fileNameLimitOf(const std::string& folder) {
+    long limit = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
+// At most `length` bytes of the name, never ending inside a UTF-8 character.
+std::string nameCutTo(const std::string& name, std::size_t length) {
+    if (name.size() <= length) return name;
+    std::size_t end = length;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    return name.substr(0, end);
+}
+
+// ".NAME." and six random letters or digits, in the folder of the replaced
+// file; NAME is cut so that the whole fits the folder's file-name limit.
 std::string temporaryPathFor(const std::string& replacedPath) {
     static const char symbols[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static std::mt19937 generator{std::random_device{}()};
+    constexpr std::size_t addedLength = std::char_traits<char>::length("..xxxxxx");
     std::uniform_int_distribution<std::size_t> pick(0, sizeof symbols - 2);
     std::string::size_type slash = replacedPath.rfind('/');
     std::string folder = slash == std::string::npos ? "" : replacedPath.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? replacedPath : replacedPath.substr(slash + 1);
-    std::string path = folder + "." + name + ".";
+    std::size_t limit = fileNameLimitOf(folder);
+    std::string path = folder + "." + nameCutTo(name, limit > addedLength ? limit - addedLength : 0) + ".";
     for (int letter = 0; letter < 6; ++letter) path += symbols[pick(generator)];
     return path;
 }
 
-// A new file beside the replaced one, made as any new file is (0666 less the
-// umask); its name is never one that exists.
+// A new file beside the replaced one that no one but its owner may open; its
+// name is never one that exists.
 int createTemporaryFile(const std::string& replacedPath, std::string& temporaryPath) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporaryPath = temporaryPathFor(replacedPath);
-        int descriptor = ::open(temporaryPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        int descriptor = ::open(temporaryPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (descriptor != -1 || errno != EEXIST) return descriptor;
     }
     return -1;
+}
+
+// The permission bits of a new file: 0666 less the umask, which can only be
+// read by setting it.
+mode_t newFilePermissions() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// The old file's owner and group where the writer may give them: root always,
+// a user only a group they belong to. What may not be given stays the
+// writer's, as editors that replace files leave it.
+void keepOwnerAndGroup(int descriptor, const struct stat& old) {
+    if (fchown(descriptor, old.st_uid, old.st_gid) == 0) return;
+    [[maybe_unused]] bool groupKept = fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
+// The old file's owner, group and permission bits without setuid, setgid and
+// sticky, or the permission bits of a new file. Owner and group go first:
+// changing them would clear the bits again.
+bool giveFinalAttributes(int descriptor, const ReplacedFile& replaced) {
+    if (!replaced.status) return fchmod(descriptor, newFilePermissions()) == 0;
+    keepOwnerAndGroup(descriptor, *replaced.status);
+    return fchmod(descriptor, replaced.status->st_mode & 0777) == 0;
 }
 
 // The rename never lands on anything but a regular file or a free name, even
@@ -109,6 +153,14 @@ bool renameOver(const PendingReplacement& replacement) {
     return std::rename(replacement.temporaryPath.c_str(), replacement.replacedPath.c_str()) == 0;
 }
 
+// Removes a temporary file that is not to replace anything, keeping errno.
+void discard(const std::string& temporaryPath, int pendingSlot) {
+    int failure = errno;
+    unlink(temporaryPath.c_str());
+    forgetPendingFile(pendingSlot);
+    errno = failure;
+}
+
 }  // namespace
 
 FILE* openReplacement(const char* path, const char* mode) {
@@ -121,19 +173,20 @@ FILE* openReplacement(const char* path, const char* mode) {
     std::string temporaryPath;
     int descriptor = createTemporaryFile(replaced->path, temporaryPath);
     if (descriptor == -1) return nullptr;
-    if (replaced->permissions && fchmod(descriptor, *replaced->permissions) != 0) {
+    int pendingSlot = rememberPendingFile(temporaryPath.c_str());
+    if (pendingSlot == -1 || !giveFinalAttributes(descriptor, *replaced)) {
         int failure = errno;
         ::close(descriptor);
-        unlink(temporaryPath.c_str());
         errno = failure;
+        discard(temporaryPath, pendingSlot);
         return nullptr;
     }
     FILE* stream = crt::fdopen(descriptor, mode);
     if (stream == nullptr) {
-        unlink(temporaryPath.c_str());
+        discard(temporaryPath, pendingSlot);
         return nullptr;
     }
-    pendingReplacements()[stream] = PendingReplacement{temporaryPath, replaced->path, descriptor};
+    pendingReplacements()[stream] = PendingReplacement{temporaryPath, replaced->path, descriptor, pendingSlot};
     return stream;
 }
 
@@ -148,10 +201,11 @@ bool closeReplacement(FILE* stream) {
     bool flushed = std::fflush(stream) == 0 && !std::ferror(stream);
     bool synced = flushed && fsync(replacement.descriptor) == 0;
     bool closed = std::fclose(stream) == 0;
-    if (synced && closed && renameOver(replacement)) return true;
-    int failure = errno;
-    unlink(replacement.temporaryPath.c_str());
-    errno = failure;
+    if (synced && closed && renameOver(replacement)) {
+        forgetPendingFile(replacement.pendingSlot);
+        return true;
+    }
+    discard(replacement.temporaryPath, replacement.pendingSlot);
     return false;
 }
 

@@ -5,9 +5,14 @@
 // same folder; only when every write, the flush, the sync and the close have
 // worked is the temporary file renamed over it. A reader sees the old content
 // or the new one, never a mix, and a failed write leaves the old file exactly
-// as it was. The new file keeps the old one's permission bits, and a path that
-// is a symbolic link to a regular file stays that link, with the new content
-// behind it.
+// as it was. A path that is a symbolic link to a regular file stays that
+// link, with the new content behind it.
+//
+// The temporary file is made readable and writable by its owner alone, then
+// given the old file's owner and group where the writer may set them, and its
+// final permission bits: the old file's without setuid, setgid and sticky, or
+// those of any new file. A program ended by SIGTERM, SIGINT or SIGHUP while a
+// replacement is pending removes the temporary file first.
 #pragma once
 
 #include <cstdio>

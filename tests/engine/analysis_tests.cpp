@@ -100,7 +100,6 @@ TEST_F(Analysis, CopiesThatCannotBeOpenedReportTheirPath) {
     std::filesystem::create_directory("host/sub");
     writeFile("host/sub/file", smithRecord() + jonesRecord());
     writeFile("escape", smithRecord() + jonesRecord());
-    writeFile("host/ESCAPE", smithRecord() + jonesRecord());
     struct Case {
         const char* name;
         const char* status;
@@ -122,6 +121,23 @@ TEST_F(Analysis, CopiesThatCannotBeOpenedReportTheirPath) {
         EXPECT_EQ(StatusMessage, item.status) << "name '" << item.name << "'";
         EXPECT_EQ(dataSetFile, nullptr) << "name '" << item.name << "'";
     }
+}
+
+// The copies come from a case-insensitive file system: a name in another case
+// finds the copy, and the texts still show the name as typed.
+TEST_F(Analysis, ANameInAnotherCaseFindsTheCopy) {
+    writeFile("host/INVENTRY.PARTS", smithRecord() + jonesRecord());
+    setDataSetName("inventry.parts");
+    AnalysisParameters = {48, 2};
+    analyzeDataSet();
+    EXPECT_EQ(StatusMessage, "reading data");
+    EXPECT_EQ(row(AnalysisWorkArea.fieldTypeRow),
+              std::string(10, ' ') + "DT1" + std::string(5, ' ') + "DT2" + std::string(27, ' '));
+    EXPECT_STREQ(CurrentFileName, "inventry.parts");
+
+    std::filesystem::remove("host/INVENTRY.PARTS");
+    analyzeDataSet();
+    EXPECT_EQ(StatusMessage, "Open failed on host/inventry.parts");
 }
 
 TEST_F(Analysis, ANameFillingItsWholeFieldUsesItsFirst43Characters) {

@@ -99,6 +99,31 @@ TEST_F(HostileFiles, AReadErrorOnTheCopyEndsTheAnalysis) {
     EXPECT_EQ(FieldLayout.fieldCount, 0) << "no segmentation after the failure";
 }
 
+// A member that opens but whose every read fails is as bad as a missing one,
+// and the pass goes on with the other member and the language text.
+TEST_F(HostileFiles, AMemberThatCannotBeReadIsABadProcedureLibrary) {
+    setLogon("USER01", "PAY");
+    struct Case {
+        const char* unreadable;
+        const char* other;
+        const char* otherLine;
+    } cases[] = {{"proclib/jesexit.jcl", "proclib/ASMC.JCL", "//ASMC\n"},
+                 {"proclib/ASMC.JCL", "proclib/jesexit.jcl", "//*JES\n"}};
+    for (const Case& item : cases) {
+        fs::remove(item.unreadable);
+        fs::create_symlink("/proc/self/mem", item.unreadable);
+        writeFile(item.other, withCrLf(item.otherLine));
+        StatusMessage = "";
+        generateAssemblerWithCompileJcl();
+        EXPECT_EQ(StatusMessage, "bad SYSPROC") << item.unreadable;
+        std::string text = readFile("sysout.dat");
+        EXPECT_EQ(text.substr(0, 58), "//PAY      JOB (1234,5678),USER01,CLASS=A,MSGLEVEL=(1,1)\r\n") << item.unreadable;
+        EXPECT_NE(text.find(withCrLf(item.otherLine)), std::string::npos) << item.unreadable;
+        EXPECT_NE(text.find("DSECT"), std::string::npos) << "the language text follows, " << item.unreadable;
+        fs::remove(item.unreadable);
+    }
+}
+
 TEST_F(HostileFiles, SysoutIsReplacedBehindItsLinkKeepingItsPermissions) {
     fs::create_directory("elsewhere");
     writeFile("elsewhere/output.txt", "a much longer earlier text of the output\r\n");

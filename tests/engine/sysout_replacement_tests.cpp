@@ -1,0 +1,206 @@
+// How "sysout.dat" is replaced: the temporary file is never open to others,
+// the new file carries no setuid, setgid or sticky bit and keeps the old
+// owner and group where the writer may give them, a target of the longest
+// name still gets a temporary file beside it, and a program ended by a
+// termination signal leaves no temporary file behind.
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/generation.h"
+#include "engine/records.h"
+#include "platform/crt/file_replacement.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/child_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string CobolStub =
+    withCrLf("REMARKS - CALLED KAVORIN COBOL GENERATOR STUB. \n"
+             "REMARKS - PARAMETERS WERE USER01 PAY Options: NONE \n");
+
+void generateCobolStub() {
+    setLogon("USER01", "PAY");
+    GenerationOptions.targetLanguage = TargetLanguage::Cobol;
+    generate();
+}
+
+std::set<std::string> entriesOf(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+const std::set<std::string> OnlySysout{"host", "proclib", "sysout.dat"};
+
+// The permission bits of every temporary file in the folder that others may use.
+mode_t openToOthersIn(const fs::path& folder) {
+    mode_t bits = 0;
+    for (const std::string& name : entriesOf(folder)) {
+        struct stat status {};
+        if (name.rfind(".sysout.dat.", 0) == 0 && lstat((folder / name).c_str(), &status) == 0)
+            bits |= status.st_mode & 077;
+    }
+    return bits;
+}
+
+mode_t permissionsOf(const char* path) {
+    struct stat status {};
+    return stat(path, &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+}  // namespace
+
+using SysoutReplacement = EngineTest;
+
+// The child stops at every system call of a Generate, and at each stop the
+// test looks at the folder: between the creation of the temporary file and
+// the rename no one else may open it, even under an umask that takes nothing
+// away.
+TEST_F(SysoutReplacement, ThePrivateTextIsNeverOpenToOthers) {
+    writeFile("sysout.dat", "private\r\n");
+    fs::permissions("sysout.dat", fs::perms::owner_read | fs::perms::owner_write);
+    std::fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        raise(SIGSTOP);
+        umask(0);
+        generateCobolStub();
+        _exit(StatusMessage.isEmpty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_EXITKILL);
+    mode_t seen = 0;
+    int stops = 0;
+    while (ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) == 0 && waitpid(child, &status, 0) == child &&
+           WIFSTOPPED(status)) {
+        seen |= openToOthersIn(".");
+        ++stops;
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_GT(stops, 10) << "the child was traced";
+    EXPECT_EQ(seen, 0u) << "permission bits for others seen: " << std::oct << seen;
+    EXPECT_EQ(readFile("sysout.dat"), CobolStub);
+    EXPECT_EQ(permissionsOf("sysout.dat"), 0600u);
+}
+
+TEST_F(SysoutReplacement, SetuidSetgidAndStickyAreNotCarriedOver) {
+    struct Case {
+        mode_t old;
+        mode_t replaced;
+    } cases[] = {{06775, 0775}, {04700, 0700}, {02640, 0640}, {01644, 0644}};
+    for (const Case& item : cases) {
+        writeFile("sysout.dat", "old\r\n");
+        ASSERT_EQ(chmod("sysout.dat", item.old), 0);
+        ASSERT_EQ(permissionsOf("sysout.dat"), item.old) << std::oct << item.old;
+        generateCobolStub();
+        EXPECT_EQ(StatusMessage, "") << std::oct << item.old;
+        EXPECT_EQ(readFile("sysout.dat"), CobolStub) << std::oct << item.old;
+        EXPECT_EQ(permissionsOf("sysout.dat"), item.replaced) << std::oct << item.old;
+    }
+}
+
+// Root gives the new file the old owner and group, so the user whose file it
+// was can still generate. A user may give it only a group they belong to, and
+// never another owner.
+TEST_F(SysoutReplacement, OwnerAndGroupAreKeptWhereTheWriterMayGiveThem) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make files of other users";
+    writeFile("sysout.dat", "old\r\n");
+    ASSERT_EQ(chown("sysout.dat", 4242, 4343), 0);
+    generateCobolStub();
+    EXPECT_EQ(StatusMessage, "");
+    struct stat status {};
+    ASSERT_EQ(stat("sysout.dat", &status), 0);
+    EXPECT_EQ(status.st_uid, 4242u);
+    EXPECT_EQ(status.st_gid, 4343u);
+
+    ASSERT_EQ(chmod(".", 0777), 0);
+    struct Case {
+        uid_t oldOwner;
+        gid_t oldGroup;
+        gid_t newGroup;
+    } cases[] = {
+        {5000, 5151, 5151},  // a group of the writer's
+        {5000, 6161, 4242},  // a group the writer is not in: the writer's own
+    };
+    for (const Case& item : cases) {
+        writeFile("sysout.dat", "old\r\n");
+        ASSERT_EQ(chown("sysout.dat", item.oldOwner, item.oldGroup), 0);
+        ASSERT_EQ(chmod("sysout.dat", 0666), 0);
+        int result = test_support::exitStatusOfChild([] {
+            gid_t groups[] = {5151};
+            if (setgroups(1, groups) != 0 || setgid(4242) != 0 || setuid(4242) != 0) return 2;
+            generateCobolStub();
+            return StatusMessage.isEmpty() ? 0 : 1;
+        });
+        EXPECT_EQ(result, 0) << item.oldGroup;
+        ASSERT_EQ(stat("sysout.dat", &status), 0);
+        EXPECT_EQ(status.st_uid, 4242u) << "the writer's, " << item.oldGroup;
+        EXPECT_EQ(status.st_gid, item.newGroup) << item.oldGroup;
+        EXPECT_EQ(status.st_mode & 0777, 0666u) << item.oldGroup;
+        EXPECT_EQ(readFile("sysout.dat"), CobolStub) << item.oldGroup;
+    }
+}
+
+// The temporary name adds eight characters to the target's; a target whose
+// name is as long as a name may be still gets one.
+TEST_F(SysoutReplacement, ATargetOfTheLongestNamesIsWritten) {
+    for (std::size_t length : {250u, 255u}) {
+        std::string target = std::string(length - 4, 'n') + ".txt";
+        writeFile(target, "old\r\n");
+        fs::remove("sysout.dat");
+        fs::create_symlink(target, "sysout.dat");
+        generateCobolStub();
+        EXPECT_EQ(StatusMessage, "") << length;
+        EXPECT_TRUE(fs::is_symlink("sysout.dat")) << length;
+        EXPECT_EQ(readFile(target), CobolStub) << length;
+        EXPECT_EQ(entriesOf(".").size(), 4u) << "no temporary file is left, " << length;
+        fs::remove(target);
+    }
+}
+
+// The child holds a replacement with part of its text written when the
+// signal comes; it ends of that signal, and only the old file is left.
+TEST_F(SysoutReplacement, ATerminationSignalRemovesThePendingFile) {
+    writeFile("sysout.dat", "old\r\n");
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        std::fflush(nullptr);
+        pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            FILE* stream = crt::openReplacement("sysout.dat", "w");
+            if (stream == nullptr || std::fputs("new text\n", stream) < 0 || std::fflush(stream) != 0) _exit(1);
+            if (write(ready[1], "r", 1) != 1) _exit(1);
+            for (;;) pause();
+        }
+        close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1) << signal;
+        close(ready[0]);
+        EXPECT_EQ(entriesOf(".").size(), 4u) << "the temporary file is there, " << signal;
+        kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ", status " << status;
+        EXPECT_EQ(entriesOf("."), OnlySysout) << signal;
+        EXPECT_EQ(readFile("sysout.dat"), "old\r\n") << signal;
+    }
+}
