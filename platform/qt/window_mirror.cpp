@@ -32,6 +32,13 @@ bool isTopLevel(pm::Handle window) { return pm::parentOf(window) == pm::DesktopH
 
 bool hasTitleBar(pm::Handle frame) { return has(pm::frameFlagsOf(frame), pm::FCF_TITLEBAR); }
 
+// A frame made in code asks for its entry in the task bar and the pager with
+// its style, one from a dialog template with its creation flags; a frame that
+// asks with neither (the clock strip) has no entry.
+bool hasWindowListEntry(pm::Handle frame) {
+    return has(pm::windowStyle(frame), pm::FS_TASKLIST) || has(pm::frameFlagsOf(frame), pm::FCF_TASKLIST);
+}
+
 FrameWidget::Sizing sizingOf(pm::Handle frame) {
     std::uint32_t flags = pm::frameFlagsOf(frame);
     if (has(flags, pm::FCF_SIZEBORDER | pm::FS_SIZEBORDER)) return FrameWidget::Sizing::Free;
@@ -259,7 +266,7 @@ QWidget* WindowMirror::createFrame(pm::Handle frame, QWidget* parent) {
     auto* widget = new FrameWidget(frame, *this, parent);
     if (parent == nullptr) {
         widget->setWindowFlags(topLevelFlags(pm::frameFlagsOf(frame)));
-        widget->setInWindowList(has(pm::frameFlagsOf(frame), pm::FCF_TASKLIST));
+        widget->setInWindowList(hasWindowListEntry(frame));
     }
     widget->setDrawnBorder(drawnBorderWidth(frame));
     return widget;
