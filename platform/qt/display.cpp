@@ -3,12 +3,17 @@
 // model's loop), and what tests and start-up ask of it.
 #include "platform/qt/display.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/qt/model_pump.h"
 #include "platform/qt/presentation.h"
@@ -30,6 +35,44 @@ DisplayParts* parts = nullptr;
 bool isSet(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
+}
+
+std::string valueOr(const char* name, const char* fallback) {
+    return isSet(name) ? std::getenv(name) : fallback;
+}
+
+// Why no window-system platform started, naming what could not be reached:
+// the display of the platform that QT_QPA_PLATFORM names (without the
+// arguments after ':'), or of the one Qt takes without it (X when DISPLAY is
+// set), or else the platform itself.
+std::string platformFailure() {
+    std::string asked = valueOr("QT_QPA_PLATFORM", "");
+    std::string platform = asked.substr(0, asked.find(':'));
+    bool onX = platform == "xcb" || (platform.empty() && isSet("DISPLAY"));
+    if (onX && !isSet("DISPLAY")) return "cannot open display: DISPLAY is not set";
+    if (onX) return "cannot open display " + valueOr("DISPLAY", "");
+    if (platform.empty() || platform.starts_with("wayland")) {
+        return "cannot open Wayland display " + valueOr("WAYLAND_DISPLAY", "wayland-0");
+    }
+    return "cannot start the display platform " + platform;
+}
+
+// Qt's messages while the QApplication is made. When no platform starts, Qt
+// ends with a fatal message that advises reinstalling, and aborts: the program
+// says instead in one line what it could not reach and ends with status 1,
+// leaving at once, since nothing of the half-made application may run at exit.
+// The other messages go unsaid.
+void endWhenNoPlatformStarts(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg) return;
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, platformFailure().c_str());
+    std::fflush(nullptr);
+    _exit(1);
+}
+
+void makeApplication(int& argc, char** argv) {
+    QtMessageHandler previous = qInstallMessageHandler(endWhenNoPlatformStarts);
+    new QApplication(argc, argv);
+    qInstallMessageHandler(previous);
 }
 
 int menuBarHeight(const QFont& font) {
@@ -67,7 +110,7 @@ bool displayAvailable() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") ||
 
 Display& Display::install(int& argc, char** argv) {
     static Display display;
-    if (QCoreApplication::instance() == nullptr) new QApplication(argc, argv);
+    if (QCoreApplication::instance() == nullptr) makeApplication(argc, argv);
     if (parts == nullptr) {
         QApplication::setQuitOnLastWindowClosed(false);  // the model decides when the program ends
         parts = new DisplayParts;

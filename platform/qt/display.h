@@ -21,7 +21,9 @@ class Display {
     // on, and installs the Qt event loop as the model's event loop (it ends when
     // the model posts WM_QUIT). One display per process; later calls return it
     // and give the model the metrics again (a test that resets the model
-    // between cases calls it again after each reset).
+    // between cases calls it again after each reset). When no window-system
+    // platform starts (its display cannot be reached), it says so on one line
+    // of standard error, naming that display, and ends the process with status 1.
     static Display& install(int& argc, char** argv);
 
     QWidget* widgetFor(pm::Handle window) const;  // nullptr when not mirrored

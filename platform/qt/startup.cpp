@@ -1,10 +1,15 @@
-// The executables' start-up of the display. Linked into KAVORIN and ORVCLOCK
-// as an object, so that its static initialiser runs before the program's main:
-// without a display it says so on one line and ends the program; otherwise it
-// installs the display, so that every window the program makes is on screen.
+// The executables' start-up. Linked into KAVORIN and ORVCLOCK as an object, so
+// that its static initialiser runs before the program's main: it has the
+// program ignore SIGXFSZ, so that a write past a file-size limit fails with
+// EFBIG and is reported as any failed write instead of killing the program;
+// then, without a display, it says so on one line and ends the program;
+// otherwise it installs the display, so that every window the program makes
+// is on screen (a display that cannot be reached also ends the program with
+// one line, see Display::install).
 // It uses nothing but constant-initialised data of its own, so the order of
 // the project's static objects does not matter to it.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +22,7 @@ char* arguments[] = {nullptr, nullptr};
 
 struct DisplayStartup {
     DisplayStartup() {
+        std::signal(SIGXFSZ, SIG_IGN);
         arguments[0] = program_invocation_short_name;
         if (!qtdisplay::displayAvailable()) {
             std::fprintf(

@@ -1,6 +1,8 @@
 // A program with the display's start-up object, as KAVORIN and ORVCLOCK have:
-// its main reports what the start-up left it, then runs the model's loop over
-// one window that closes itself.
+// its main reports what the start-up left it (the application, the handling
+// of SIGXFSZ), then runs the model's loop over one window that closes itself.
+#include <signal.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -14,6 +16,9 @@ const pm::ResourceTable& pm::programResources() {
 
 int main() {
     std::printf("application %s\n", QApplication::instance() != nullptr ? "made before main" : "missing");
+    struct sigaction fileSizeSignal {};
+    sigaction(SIGXFSZ, nullptr, &fileSizeSignal);
+    std::printf("SIGXFSZ %s\n", fileSizeSignal.sa_handler == SIG_IGN ? "ignored" : "not ignored");
     pm::WindowSpec spec;
     spec.text = "Probe";
     spec.style = pm::WS_VISIBLE;

@@ -1,27 +1,41 @@
-// The executables' start-up: without a display a program says so on one line
-// of standard error and ends with status 1 before its main; with one, the
-// display is installed before main and the model's loop is Qt's.
+// The executables' start-up: without a display, or with one that cannot be
+// reached, a program says so on one line of standard error and ends with
+// status 1 before its main; with one, the display is installed before main,
+// the model's loop is Qt's, and SIGXFSZ is ignored.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/private_x_server.h"
 
 namespace {
 
-// The probe without any display in its environment, and with the entries of
-// `set`. Leaks that Qt's libraries leave at exit are not what these tests are
-// about.
+// The probe without any display in its environment (nor what would lead Qt
+// to a desktop session's display), and with the entries of `set`. Leaks that
+// Qt's libraries leave at exit are not what these tests are about.
 test_support::ProgramRun runProbe(const std::vector<std::string>& set) {
     const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
     std::vector<std::string> entries = set;
     entries.push_back(std::string("ASAN_OPTIONS=") + (sanitizerOptions != nullptr ? sanitizerOptions : "") +
                       (sanitizerOptions != nullptr && *sanitizerOptions != '\0' ? ":" : "") +
                       "detect_leaks=0");
-    return test_support::runProgram(
-        STARTUP_PROBE, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ASAN_OPTIONS"}, entries);
+    return test_support::runProgram(STARTUP_PROBE,
+                                    {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                                     "XDG_RUNTIME_DIR", "ASAN_OPTIONS"},
+                                    entries);
+}
+
+// An X display that no server has, outside the private servers' :90 to :99
+// so that no test starts one on it meanwhile; empty when all are taken.
+std::string missingXDisplay() {
+    for (int number = 60; number < 90; ++number) {
+        if (!test_support::xDisplayInUse(number)) return ":" + std::to_string(number);
+    }
+    return "";
 }
 
 TEST(Startup, WithoutADisplayTheProgramSaysSoOnOneLineAndEnds) {
@@ -33,10 +47,46 @@ TEST(Startup, WithoutADisplayTheProgramSaysSoOnOneLineAndEnds) {
     EXPECT_EQ(run.output, "") << "main never ran";
 }
 
-TEST(Startup, WithAPlatformTheDisplayIsInstalledBeforeMain) {
+TEST(Startup, WhenNoPlatformStartsTheProgramNamesWhatItCouldNotReachOnOneLineAndEnds) {
+    std::string display = missingXDisplay();
+    ASSERT_FALSE(display.empty()) << "every X display from :60 to :89 is taken";
+    struct Case {
+        const char* what;
+        std::vector<std::string> set;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"xcb", {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display}, "cannot open display " + display},
+        {"no platform named", {"DISPLAY=" + display}, "cannot open display " + display},
+        {"xcb without DISPLAY", {"QT_QPA_PLATFORM=xcb"}, "cannot open display: DISPLAY is not set"},
+        {"wayland",
+         {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=kavorin-none"},
+         "cannot open Wayland display kavorin-none"},
+        {"wayland without WAYLAND_DISPLAY",
+         {"QT_QPA_PLATFORM=wayland-egl"},
+         "cannot open Wayland display wayland-0"},
+        {"only WAYLAND_DISPLAY",
+         {"WAYLAND_DISPLAY=kavorin-none"},
+         "cannot open Wayland display kavorin-none"},
+        {"a platform that does not exist",
+         {"QT_QPA_PLATFORM=bogus:size=640x480"},
+         "cannot start the display platform bogus"},
+    };
+    for (const Case& row : cases) {
+        test_support::ProgramRun run = runProbe(row.set);
+        EXPECT_EQ(run.status, 1) << row.what;
+        EXPECT_EQ(run.errors, "qt_startup_probe: " + row.line + "\n") << row.what;
+        EXPECT_EQ(run.output, "") << row.what << ": main never ran";
+    }
+}
+
+TEST(Startup, WithAPlatformTheDisplayIsInstalledBeforeMainAndSIGXFSZIgnored) {
+    // A child keeps an ignored signal across exec: the probe starts from the default.
+    std::signal(SIGXFSZ, SIG_DFL);
     test_support::ProgramRun run = runProbe({"QT_QPA_PLATFORM=offscreen"});
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.output, "application made before main\nloop ended when the window closed\n");
+    EXPECT_EQ(run.output,
+              "application made before main\nSIGXFSZ ignored\nloop ended when the window closed\n");
 }
 
 }  // namespace
