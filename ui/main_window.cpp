@@ -71,6 +71,7 @@ void MainWindow::wrapControls() {
     startField = new IEntryField(1030, &client);
     endField = new IEntryField(1031, &client);
     statusField = new IEntryField(1032, &client);
+    statusLine = new StatusLine(statusField);
     nextField = new IEntryField(1033, &client);
     projectField = new IEntryField(1034, &client);
     nextLabel = new IStaticText(1035, &client);

@@ -12,6 +12,7 @@
 #include "platform/classlib/ihandlers.h"
 #include "platform/classlib/imenu.h"
 #include "shared/timer_handler.h"
+#include "ui/status_line.h"
 
 class MainWindow : public IFrameWindow,
                    public IFocusHandler,
@@ -84,6 +85,5 @@ class MainWindow : public IFrameWindow,
     IEntryField* projectField = nullptr;
     IStaticText* nextLabel = nullptr;
     IStaticText* projectLabel = nullptr;
-    // The status the last Analyze Dataset showed; empty before the first.
-    IString analysisStatus;
+    StatusLine* statusLine = nullptr;
 };

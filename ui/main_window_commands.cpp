@@ -162,7 +162,7 @@ void MainWindow::generateWith(GenerateOption option, LanguageChoice choice) {
         GenerationOptions.targetLanguage = TargetLanguage::Assembler;
     }
     runGeneration();
-    new OutputDialog(nullptr, statusField);
+    new OutputDialog(nullptr, statusLine);
 }
 
 // The engine reports a failure only by setting StatusMessage. A failure of
@@ -177,9 +177,9 @@ void MainWindow::runGeneration() {
     generate();
     if (StatusMessage.isEmpty()) {
         StatusMessage = previousStatus;
-        statusField->setText(analysisStatus);
+        statusLine->showWorked();
     } else {
-        statusField->setText(StatusMessage);
+        statusLine->showFailure(StatusMessage);
     }
 }
 
@@ -196,8 +196,7 @@ void MainWindow::analyzeAndShow() {
     fieldTypeField->setText(AnalysisWorkArea.fieldTypeRow);
     fieldNameField->setText(AnalysisWorkArea.fieldNameRow);
     showRecordView();
-    analysisStatus = StatusMessage;
-    statusField->setText(analysisStatus);
+    statusLine->showAnalysis(StatusMessage);
 }
 
 // The editor shows the text, high-nibble and low-nibble lines of the first

@@ -16,9 +16,8 @@ constexpr const char* OutputFileName = "sysout.dat";
 
 }  // namespace
 
-OutputDialog::OutputDialog(IWindow* owner, IEntryField* mainStatusField)
-    : IFrameWindow(IResourceId(OutputTemplate), IWindow::desktopWindow(), owner),
-      statusField(mainStatusField) {
+OutputDialog::OutputDialog(IWindow* owner, StatusLine* mainStatusLine)
+    : IFrameWindow(IResourceId(OutputTemplate), IWindow::desktopWindow(), owner), mainStatus(mainStatusLine) {
     ICommandHandler::handleEventsFor(this);
     IFrameHandler::handleEventsFor(this);
 
@@ -60,20 +59,31 @@ IBase::Boolean OutputDialog::onCommand(ICommandEvent& event) {
     }
 }
 
-// A missing or unreadable "sysout.dat" inserts nothing, and the window stays
-// as it was.
+// A missing or unreadable "sysout.dat", or one larger than the editor takes,
+// inserts nothing; the window stays as it was and the main window's status
+// field says so.
 void OutputDialog::displayOutput() {
     try {
         editor->importFromFile(OutputFileName, IMultiLineEdit::cfText);
     } catch (const IAccessError&) {
+        reportFailure("Read failed on sysout.dat");
+        return;
     }
+    if (mainStatus != nullptr) mainStatus->showWorked();
 }
 
 // "sysout.dat" is replaced whole or not at all. A file that cannot be written
 // is left as it was, the editor keeps its text, and the main window's status
 // field says so.
 void OutputDialog::saveOutput() {
-    if (editor->exportToFile(OutputFileName, IMultiLineEdit::cfText) >= 0) return;
-    StatusMessage = "Write failed on sysout.dat";
-    if (statusField != nullptr) statusField->setText(StatusMessage);
+    if (editor->exportToFile(OutputFileName, IMultiLineEdit::cfText) < 0) {
+        reportFailure("Write failed on sysout.dat");
+        return;
+    }
+    if (mainStatus != nullptr) mainStatus->showWorked();
+}
+
+void OutputDialog::reportFailure(const char* failure) {
+    StatusMessage = failure;
+    if (mainStatus != nullptr) mainStatus->showFailure(StatusMessage);
 }

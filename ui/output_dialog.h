@@ -9,14 +9,16 @@
 #include "platform/classlib/icontrols.h"
 #include "platform/classlib/iframe.h"
 #include "platform/classlib/ihandlers.h"
+#include "ui/status_line.h"
 
 class OutputDialog : public IFrameWindow, public IFrameHandler, public ICommandHandler {
   public:
     // Builds and shows the window with an empty editor; the generation
-    // commands pass no owner. A save that fails is reported in StatusMessage
-    // and in mainStatusField, the main window's status field (whose wrapper
-    // outlives its window), when one is given.
-    OutputDialog(IWindow* owner, IEntryField* mainStatusField);
+    // commands pass no owner. A Display or Save that fails is reported in
+    // StatusMessage and, when one is given, in the main window's status line
+    // (which outlives every output window); one that works shows the
+    // analysis status there again.
+    OutputDialog(IWindow* owner, StatusLine* mainStatusLine);
     ~OutputDialog() override;
 
     // Activation and deactivation count as handled and change nothing.
@@ -31,10 +33,11 @@ class OutputDialog : public IFrameWindow, public IFrameHandler, public ICommandH
   private:
     void displayOutput();
     void saveOutput();
+    void reportFailure(const char* failure);
 
     IPushButton* closeButton = nullptr;
     IPushButton* displayButton = nullptr;
     IPushButton* saveButton = nullptr;
     IMultiLineEdit* editor = nullptr;
-    IEntryField* statusField;
+    StatusLine* mainStatus;
 };

@@ -51,11 +51,14 @@ void replaceText(Handle handle, std::string text, std::size_t cursor) {
     if (cursorMoved && findWindow(handle) != nullptr) detail::notifyChanged(handle, Change::Cursor);
 }
 
+// Inserts in place: the editor's text may be large, and is not copied.
 void insertAtCursor(Handle handle, const std::string& inserted) {
     Window* window = findWindow(handle);
-    std::string text = window->text;
-    text.insert(window->cursor, inserted);
-    replaceText(handle, std::move(text), window->cursor + inserted.size());
+    if (inserted.empty()) return;
+    window->text.insert(window->cursor, inserted);
+    window->cursor += inserted.size();
+    detail::notifyChanged(handle, Change::Text);
+    if (findWindow(handle) != nullptr) detail::notifyChanged(handle, Change::Cursor);
 }
 
 struct FileCloser {
@@ -63,16 +66,20 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// The whole content of a regular file that can be read, or nothing for a
-// missing file, anything that is not a regular file (a folder, a named pipe,
-// a device) or a read error.
-std::optional<std::string> readWholeFile(const std::string& path) {
+// The whole content of a regular file of at most `capacity` bytes, read in
+// blocks; nothing for a missing file, anything that is not a regular file (a
+// folder, a named pipe, a device), a read error, or a file that is or grows
+// larger than the capacity while it is read.
+std::optional<std::string> readWholeFile(const std::string& path, std::size_t capacity) {
     File file(crt::fopen(path.c_str(), "rb"));
     if (!file) return std::nullopt;
     std::string bytes;
-    char buffer[4096];
+    char buffer[65536];
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, count);
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        if (count > capacity - bytes.size()) return std::nullopt;
+        bytes.append(buffer, count);
+    }
     if (std::ferror(file.get())) return std::nullopt;
     return bytes;
 }
@@ -141,10 +148,15 @@ void mleAddLine(Handle editor, unsigned lineNumber, const std::string& line) {
 }
 
 long mleImport(Handle editor, const std::string& path) {
-    if (findWindowOfClass(editor, WindowClass::MultiLineEdit) == nullptr) return -1;
-    std::optional<std::string> bytes = readWholeFile(path);
+    Window* window = findWindowOfClass(editor, WindowClass::MultiLineEdit);
+    if (window == nullptr) return -1;
+    // The file's bytes are never fewer than the text they give, so a file
+    // larger than the room left would not fit once read.
+    std::size_t room = EditorCapacity - std::min(window->text.size(), EditorCapacity);
+    std::optional<std::string> bytes = readWholeFile(path, room);
     if (!bytes) return -1;
     std::string inserted = editor::textFromFileBytes(*bytes);
+    bytes.reset();
     insertAtCursor(editor, inserted);
     return static_cast<long>(inserted.size());
 }

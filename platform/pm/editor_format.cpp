@@ -3,18 +3,15 @@
 
 namespace pm::editor {
 
+// One pass, since the file may be large: a CR is dropped when the next byte
+// that is not 0x1A is an LF.
 std::string textFromFileBytes(const std::string& bytes) {
-    std::string withoutEndOfFile;
-    withoutEndOfFile.reserve(bytes.size());
-    for (char byte : bytes) {
-        if (byte != EndOfFile) withoutEndOfFile += byte;
-    }
     std::string text;
-    text.reserve(withoutEndOfFile.size());
-    for (std::size_t index = 0; index < withoutEndOfFile.size(); ++index) {
-        bool crLf = withoutEndOfFile[index] == '\r' && index + 1 < withoutEndOfFile.size() &&
-                    withoutEndOfFile[index + 1] == '\n';
-        if (!crLf) text += withoutEndOfFile[index];
+    text.reserve(bytes.size());
+    for (char byte : bytes) {
+        if (byte == EndOfFile) continue;
+        if (byte == '\n' && !text.empty() && text.back() == '\r') text.pop_back();
+        text += byte;
     }
     return text;
 }

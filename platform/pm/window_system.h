@@ -162,10 +162,14 @@ void setCursorPosition(Handle control, std::size_t position);  // clamped to the
 void mleDeleteAll(Handle editor);
 // Adds `text` and a line end as line `lineNumber` (1 = first); past the end it is appended.
 void mleAddLine(Handle editor, unsigned lineNumber, const std::string& text);
+// The most text a multi-line edit holds after an import, far above any text the
+// programs generate: a file that would take it past this inserts nothing.
+constexpr std::size_t EditorCapacity = 16 * 1024 * 1024;
 // The editor's text format: import reads the file as bytes, drops every 0x1A,
 // turns each CR LF into a line end and inserts the text at the cursor, which then
 // stands behind it; returns the bytes inserted, or -1 (nothing inserted) when the
-// file cannot be opened or is a folder. Export writes the whole text as raw bytes
+// file cannot be opened or read, is a folder, or holds more than the editor's
+// capacity leaves room for (also when it grows past it while it is read). Export writes the whole text as raw bytes
 // with every line end as CR LF and one 0x1A after it, and writes nothing (the
 // file unchanged) for an empty editor; returns the bytes written, or -1.
 long mleImport(Handle editor, const std::string& path);

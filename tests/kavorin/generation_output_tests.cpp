@@ -262,6 +262,7 @@ TEST_F(OutputWindow, DisplayWithoutAReadableFileInsertsNothing) {
     std::filesystem::create_directory("sysout.dat");
     desktop.press(output, 1001);
     EXPECT_EQ(desktop.text(editor), before);
+    EXPECT_EQ(mainText(1032), "Read failed on sysout.dat");
     EXPECT_TRUE(desktop.isOpen(output));
     EXPECT_FALSE(desktop.quitPosted());
     desktop.advance(5000);
@@ -294,6 +295,45 @@ TEST_F(OutputWindow, ASaveThatFailsKeepsTheFileAndTheEditorAndSaysSo) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readFile("sysout.dat"), lines);
     EXPECT_EQ(directoryEntries(), (std::set<std::string>{"host", "proclib", "sysout.dat"}));
+}
+
+void makeSysoutAFolder() {
+    std::filesystem::remove("sysout.dat");
+    std::filesystem::create_directory("sysout.dat");
+}
+
+// A failed Display or Save shows in the main window's status field until a
+// Display or Save works; then the status of the last analysis shows again.
+TEST_F(OutputWindow, AFailureShowsUntilADisplayOrSaveWorks) {
+    writeFile("host/PAYROLL.MASTER", payrollRecords());
+    nameDataSet("PAYROLL.MASTER");
+    choose({"Process", "Analyze Dataset"});
+    ASSERT_EQ(mainText(1032), "reading data");
+    const std::string good = "LINE ONE\r\nLINE TWO\r\n\x1A";
+    struct Case {
+        const char* name;
+        void (*spoil)();
+        unsigned button;
+        const char* failure;
+    } cases[] = {
+        {"Save onto a folder", makeSysoutAFolder, 1002, "Write failed on sysout.dat"},
+        {"Display of a folder", makeSysoutAFolder, 1001, "Read failed on sysout.dat"},
+        {"Display of a file past the editor's capacity",
+         [] { std::filesystem::resize_file("sysout.dat", pm::EditorCapacity + 1); }, 1001,
+         "Read failed on sysout.dat"},
+    };
+    for (const Case& item : cases) {
+        edit(editor, "EDITED\n");
+        item.spoil();
+        desktop.press(output, item.button);
+        EXPECT_EQ(mainText(1032), item.failure) << item.name;
+        EXPECT_EQ(desktop.text(editor), "EDITED\n") << item.name;
+        std::filesystem::remove_all("sysout.dat");
+        writeFile("sysout.dat", good);
+        desktop.press(output, item.button);
+        EXPECT_EQ(mainText(1032), "reading data") << item.name;
+    }
+    EXPECT_EQ(desktop.text(editor), "EDITED\nLINE ONE\nLINE TWO\n") << "the last Display worked";
 }
 
 TEST_F(OutputWindow, ClosingFromTheSystemMenuClearsTheFlag) {

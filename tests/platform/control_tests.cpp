@@ -1,11 +1,23 @@
 // The controls: the entry field's limit, read-only state and equal-text rule,
 // and the multi-line edit's lines and its file format on import and export.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own count of the bytes allocated now (the compiler
+// ships no header that declares it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "platform/pm/editor_format.h"
 #include "platform/pm/window_system.h"
@@ -188,6 +200,98 @@ TEST_F(EditorFiles, FailedImportReturnsMinusOneAndInsertsNothing) {
         EXPECT_EQ(status, 0) << name;
     }
     EXPECT_EQ(windowText(editor), "kept");
+}
+
+void makeSparseFile(const std::string& path, off_t size) {
+    int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_NE(descriptor, -1) << path;
+    ASSERT_EQ(ftruncate(descriptor, size), 0) << path;
+    close(descriptor);
+}
+
+TEST_F(EditorFiles, ImportTakesNoMoreThanTheEditorsCapacity) {
+    struct Case {
+        const char* kept;
+        std::size_t fileSize;
+        long inserted;
+    } cases[] = {
+        {"", EditorCapacity, static_cast<long>(EditorCapacity)},
+        {"", EditorCapacity + 1, -1},
+        {"kept", EditorCapacity - 4, static_cast<long>(EditorCapacity - 4)},
+        {"kept", EditorCapacity - 3, -1},
+    };
+    for (const Case& item : cases) {
+        makeSparseFile(path("big.dat"), static_cast<off_t>(item.fileSize));
+        setWindowText(editor, item.kept);
+        setCursorPosition(editor, 0);
+        EXPECT_EQ(mleImport(editor, path("big.dat")), item.inserted) << item.fileSize;
+        std::size_t expectedSize = std::string(item.kept).size() + (item.inserted > 0 ? item.fileSize : 0);
+        EXPECT_EQ(windowText(editor).size(), expectedSize) << item.fileSize;
+    }
+}
+
+// The import, with memory bounded: the plain build limits the address space,
+// the sanitizers (which reserve address space of their own) watch the
+// allocator's figures. 0 when it inserted nothing and kept within the bound.
+int importInBoundedMemory(Handle editor, const std::string& path) {
+    constexpr std::size_t Bound = 256u << 20;
+#if defined(__SANITIZE_ADDRESS__)
+    std::size_t start = __sanitizer_get_current_allocated_bytes();
+    std::atomic<bool> done{false};
+    std::thread watcher([&] {
+        while (!done) {
+            if (__sanitizer_get_current_allocated_bytes() > start + Bound) _exit(3);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
+    long inserted = mleImport(editor, path);
+    done = true;
+    watcher.join();
+#else
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    std::size_t addressSpace = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + Bound;
+    rlimit limit{addressSpace, addressSpace};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+    long inserted = mleImport(editor, path);
+#endif
+    return inserted == -1 && windowText(editor) == "kept" ? 0 : 1;
+}
+
+// Runs it in a child: 4 when the import ran out of memory.
+int importWithBoundedMemory(Handle editor, const std::string& path) {
+    return test_support::exitStatusOfChild([&] {
+        try {
+            return importInBoundedMemory(editor, path);
+        } catch (const std::bad_alloc&) {
+            return 4;
+        }
+    });
+}
+
+// A file far past the capacity, and one that another program makes longer
+// all the time it is read: both are refused quickly, within bounded memory.
+TEST_F(EditorFiles, ImportOfAHugeOrGrowingFileInsertsNothingWithinBoundedMemory) {
+    setWindowText(editor, "kept");
+    makeSparseFile(path("huge.dat"), off_t{4} << 30);
+    EXPECT_EQ(importWithBoundedMemory(editor, path("huge.dat")), 0) << "4 GiB";
+
+    makeSparseFile(path("growing.dat"), 0);
+    std::atomic<bool> done{false};
+    std::atomic<off_t> length{0};
+    std::thread appender([&] {
+        int descriptor = open(path("growing.dat").c_str(), O_WRONLY);
+        while (!done && length < (off_t{64} << 30)) {
+            length += 1 << 20;
+            if (ftruncate(descriptor, length) != 0) break;
+        }
+        close(descriptor);
+    });
+    while (length < static_cast<off_t>(EditorCapacity / 2)) std::this_thread::yield();
+    EXPECT_EQ(importWithBoundedMemory(editor, path("growing.dat")), 0) << "growing";
+    done = true;
+    appender.join();
 }
 
 TEST_F(EditorFiles, ExportWritesCrLfAndOneEndOfFileByte) {
