@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 class EngineTest : public ::testing::Test {
@@ -20,6 +21,8 @@ class EngineTest : public ::testing::Test {
 void writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
+// The names in the folder.
+std::set<std::string> entriesOf(const std::string& folder);
 
 // The text as the workstation stores it: every "\n" becomes CR LF.
 std::string withCrLf(const std::string& text);

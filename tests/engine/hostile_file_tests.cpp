@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "engine/analysis.h"
@@ -42,13 +41,6 @@ void generateAssemblerWithCompileJcl() {
     GenerationOptions.targetLanguage = TargetLanguage::Assembler;
     GenerationOptions.jclKind = JclKind::Compile;
     generate();
-}
-
-std::set<std::string> entriesOf(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 }  // namespace

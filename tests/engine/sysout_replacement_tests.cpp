@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "engine/generation.h"
@@ -35,19 +34,12 @@ void generateCobolStub() {
     generate();
 }
 
-std::set<std::string> entriesOf(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 const std::set<std::string> OnlySysout{"host", "proclib", "sysout.dat"};
 
 // The permission bits of every temporary file in the folder that others may use.
 mode_t openToOthersIn(const fs::path& folder) {
     mode_t bits = 0;
-    for (const std::string& name : entriesOf(folder)) {
+    for (const std::string& name : entriesOf(folder.string())) {
         struct stat status {};
         if (name.rfind(".sysout.dat.", 0) == 0 && lstat((folder / name).c_str(), &status) == 0)
             bits |= status.st_mode & 077;
