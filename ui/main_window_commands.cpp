@@ -167,20 +167,18 @@ void MainWindow::generateWith(GenerateOption option, LanguageChoice choice) {
 
 // The engine reports a failure only by setting StatusMessage. A failure of
 // this run ("Open failed on sysout.dat", "bad SYSPROC", "Write failed on
-// sysout.dat") is shown in the status field, so that stale or incomplete
-// output is not taken for good; a run without one shows again what the last
-// analysis left there, so that good output never looks failed. StatusMessage
-// itself keeps its text when the run sets none.
+// sysout.dat") is shown in the status field and stays there through the
+// output window's Display and Save, so that stale or incomplete output is not
+// taken for good; a run without one shows again what the last analysis left
+// there, so that good output never looks failed. StatusMessage itself keeps
+// its text when the run sets none.
 void MainWindow::runGeneration() {
     IString previousStatus = StatusMessage;
     StatusMessage = "";
     generate();
-    if (StatusMessage.isEmpty()) {
-        StatusMessage = previousStatus;
-        statusLine->showWorked();
-    } else {
-        statusLine->showFailure(StatusMessage);
-    }
+    IString failure = StatusMessage;
+    if (failure.isEmpty()) StatusMessage = previousStatus;
+    statusLine->showGeneration(failure);
 }
 
 // Runs the analysis and shows whatever it left, also after a failure: the

@@ -69,7 +69,7 @@ void OutputDialog::displayOutput() {
         reportFailure("Read failed on sysout.dat");
         return;
     }
-    if (mainStatus != nullptr) mainStatus->showWorked();
+    if (mainStatus != nullptr) mainStatus->showLasting();
 }
 
 // "sysout.dat" is replaced whole or not at all. A file that cannot be written
@@ -80,7 +80,7 @@ void OutputDialog::saveOutput() {
         reportFailure("Write failed on sysout.dat");
         return;
     }
-    if (mainStatus != nullptr) mainStatus->showWorked();
+    if (mainStatus != nullptr) mainStatus->showLasting();
 }
 
 void OutputDialog::reportFailure(const char* failure) {

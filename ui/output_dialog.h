@@ -16,8 +16,9 @@ class OutputDialog : public IFrameWindow, public IFrameHandler, public ICommandH
     // Builds and shows the window with an empty editor; the generation
     // commands pass no owner. A Display or Save that fails is reported in
     // StatusMessage and, when one is given, in the main window's status line
-    // (which outlives every output window); one that works shows the
-    // analysis status there again.
+    // (which outlives every output window); one that works shows its
+    // lasting status there again: the last analysis's, or the failure of the
+    // last Generate.
     OutputDialog(IWindow* owner, StatusLine* mainStatusLine);
     ~OutputDialog() override;
 

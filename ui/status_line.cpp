@@ -5,9 +5,15 @@ StatusLine::StatusLine(IEntryField* statusField) : field(statusField) {}
 
 void StatusLine::showAnalysis(const IString& status) {
     analysisStatus = status;
-    field->setText(analysisStatus);
+    lastingStatus = status;
+    showLasting();
+}
+
+void StatusLine::showGeneration(const IString& failure) {
+    lastingStatus = failure.isEmpty() ? analysisStatus : failure;
+    showLasting();
 }
 
 void StatusLine::showFailure(const IString& failure) { field->setText(failure); }
 
-void StatusLine::showWorked() { field->setText(analysisStatus); }
+void StatusLine::showLasting() { field->setText(lastingStatus); }

@@ -1,7 +1,8 @@
-// StatusLine: the main window's status field and the status that the last
-// Analyze Dataset left in it. A command that fails says so there; one that
-// works shows the analysis status again, so that a failure that is over never
-// stays on screen and good output never looks failed.
+// StatusLine: the main window's status field and its lasting status, the
+// outcome of the last Analyze Dataset or Generate. A Display or Save that
+// fails says so there; one that works shows the lasting status again, so that
+// a failure that is over never stays on screen, good output never looks
+// failed, and output that a failed Generate left never looks good.
 #pragma once
 
 #include "platform/classlib/icontrols.h"
@@ -12,13 +13,18 @@ class StatusLine {
     // The field's wrapper must live as long as the status line.
     explicit StatusLine(IEntryField* statusField);
 
-    // Shows the status of an analysis and keeps it for showWorked.
+    // The status of an analysis, which lasts.
     void showAnalysis(const IString& status);
+    // The outcome of a Generate, which lasts: its failure, or when it has
+    // none the status of the last analysis (empty before the first).
+    void showGeneration(const IString& failure);
+    // A Display or Save that failed.
     void showFailure(const IString& failure);
-    // The status of the last analysis again (empty before the first).
-    void showWorked();
+    // A Display or Save that worked: the lasting status again.
+    void showLasting();
 
   private:
     IEntryField* field;
     IString analysisStatus;
+    IString lastingStatus;
 };

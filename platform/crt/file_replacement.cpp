@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "platform/crt/access_list.h"
 #include "platform/crt/pending_files.h"
 #include "platform/crt/textstream.h"
 
@@ -101,23 +102,21 @@ std::string temporaryPathFor(const std::string& replacedPath) {
     return path;
 }
 
-// A new file beside the replaced one that no one but its owner may open; its
-// name is never one that exists.
-int createTemporaryFile(const std::string& replacedPath, std::string& temporaryPath) {
+// The mode a temporary file is made with. One that replaces a file is its
+// owner's alone until it has the old file's access; one that makes a new
+// file gets, as any new file of its folder, what the umask or the folder's
+// default access list leaves of 0666, and keeps it.
+mode_t creationModeFor(const ReplacedFile& replaced) { return replaced.status ? 0600 : 0666; }
+
+// A new file beside the replaced one, whose path the termination handlers
+// know from its creation on; its name is never one that exists.
+int createTemporaryFile(const ReplacedFile& replaced, std::string& temporaryPath, int& pendingSlot) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = temporaryPathFor(replacedPath);
-        int descriptor = ::open(temporaryPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        temporaryPath = temporaryPathFor(replaced.path);
+        int descriptor = createPendingFile(temporaryPath.c_str(), creationModeFor(replaced), pendingSlot);
         if (descriptor != -1 || errno != EEXIST) return descriptor;
     }
     return -1;
-}
-
-// The permission bits of a new file: 0666 less the umask, which can only be
-// read by setting it.
-mode_t newFilePermissions() {
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
 }
 
 // The old file's owner and group where the writer may give them: root always,
@@ -128,13 +127,14 @@ void keepOwnerAndGroup(int descriptor, const struct stat& old) {
     [[maybe_unused]] bool groupKept = fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) == 0;
 }
 
-// The old file's owner, group and permission bits without setuid, setgid and
-// sticky, or the permission bits of a new file. Owner and group go first:
-// changing them would clear the bits again.
+// A replacement takes the old file's owner and group, then its access list
+// and permission bits without setuid, setgid and sticky. Owner and group go
+// first: changing them would clear the bits again. A new file keeps what its
+// creation gave it.
 bool giveFinalAttributes(int descriptor, const ReplacedFile& replaced) {
-    if (!replaced.status) return fchmod(descriptor, newFilePermissions()) == 0;
+    if (!replaced.status) return true;
     keepOwnerAndGroup(descriptor, *replaced.status);
-    return fchmod(descriptor, replaced.status->st_mode & 0777) == 0;
+    return giveAccessOf(descriptor, replaced.path.c_str(), replaced.status->st_mode);
 }
 
 // The rename never lands on anything but a regular file or a free name, even
@@ -171,10 +171,10 @@ FILE* openReplacement(const char* path, const char* mode) {
     std::optional<ReplacedFile> replaced = replacedFileOf(path);
     if (!replaced) return nullptr;
     std::string temporaryPath;
-    int descriptor = createTemporaryFile(replaced->path, temporaryPath);
+    int pendingSlot = -1;
+    int descriptor = createTemporaryFile(*replaced, temporaryPath, pendingSlot);
     if (descriptor == -1) return nullptr;
-    int pendingSlot = rememberPendingFile(temporaryPath.c_str());
-    if (pendingSlot == -1 || !giveFinalAttributes(descriptor, *replaced)) {
+    if (!giveFinalAttributes(descriptor, *replaced)) {
         int failure = errno;
         ::close(descriptor);
         errno = failure;

@@ -8,11 +8,13 @@
 // as it was. A path that is a symbolic link to a regular file stays that
 // link, with the new content behind it.
 //
-// The temporary file is made readable and writable by its owner alone, then
-// given the old file's owner and group where the writer may set them, and its
-// final permission bits: the old file's without setuid, setgid and sticky, or
-// those of any new file. A program ended by SIGTERM, SIGINT or SIGHUP while a
-// replacement is pending removes the temporary file first.
+// A temporary file that replaces a file is made readable and writable by its
+// owner alone, then given the old file's owner and group where the writer may
+// set them, and the old file's access list and permission bits without
+// setuid, setgid and sticky. One that makes a new file is made as any new
+// file of the folder is (mode 0666 under the umask or the folder's default
+// access list) and keeps that. A program ended by SIGTERM, SIGINT or SIGHUP
+// at any moment of a replacement removes the temporary file first.
 #pragma once
 
 #include <cstdio>

@@ -1,6 +1,8 @@
 // Removal of pending temporary files on termination signals (see pending_files.h).
 #include "platform/crt/pending_files.h"
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -15,66 +17,131 @@ namespace {
 constexpr int SlotCount = 8;
 constexpr int TerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
+// A slot's path is written while the slot is Reserved. The handler reads it
+// while the file is being made (Creating) or exists (Pending).
+enum SlotState : int { Free, Reserved, Creating, Pending };
+
 struct PendingFile {
     char path[PATH_MAX];
-    volatile std::sig_atomic_t pending;
+    std::atomic<int> state;
 };
 
-PendingFile pendingFiles[SlotCount];
+// The handler may touch only what needs no lock.
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
-// Async-signal-safe: reads the fixed table and calls unlink only. The
-// handler was installed with SA_RESETHAND, so the signal's own action is
-// back; raised again, it stays blocked until the handler returns and then
-// ends the program as it would have without the handler.
+PendingFile pendingFiles[SlotCount];
+// Set by the first handler that runs: from then on no file is made.
+std::atomic<bool> terminating{false};
+
+// Async-signal-safe: atomics, unlink, sigaction and raise only. The thread
+// that makes a file has the signals blocked until the file is Pending or the
+// slot Free again, so a slot seen Creating is another thread's, which ends the
+// step without waiting for this one. The signal's own action is then put back
+// and the signal raised again: it stays blocked until the handler returns,
+// then ends the program as it would have without the handler.
 void removePendingFiles(int signal) {
     int savedErrno = errno;
+    terminating.store(true);
     for (PendingFile& file : pendingFiles) {
-        if (file.pending != 0) unlink(file.path);
+        int state = file.state.load();
+        while (state == Creating) state = file.state.load();
+        if (state == Pending) unlink(file.path);
     }
+    struct sigaction ownAction {};
+    ownAction.sa_handler = SIG_DFL;
+    sigaction(signal, &ownAction, nullptr);
     raise(signal);
     errno = savedErrno;
 }
 
+// Once, before the first file is made, and only for signals whose action is
+// still the default: one that the program was started to ignore stays ignored.
 void installHandlers() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    for (int signal : TerminationSignals) {
-        struct sigaction previous {};
-        if (sigaction(signal, nullptr, &previous) != 0) continue;
-        bool defaultAction = (previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_DFL;
-        if (!defaultAction) continue;
-        struct sigaction removal {};
-        removal.sa_handler = removePendingFiles;
-        sigfillset(&removal.sa_mask);
-        removal.sa_flags = SA_RESETHAND;
-        sigaction(signal, &removal, nullptr);
+    static const bool installed = [] {
+        for (int signal : TerminationSignals) {
+            struct sigaction previous {};
+            if (sigaction(signal, nullptr, &previous) != 0) continue;
+            bool defaultAction = (previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_DFL;
+            if (!defaultAction) continue;
+            struct sigaction removal {};
+            removal.sa_handler = removePendingFiles;
+            sigfillset(&removal.sa_mask);
+            sigaction(signal, &removal, nullptr);
+        }
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+// The termination signals blocked on this thread for the lifetime of the
+// object; the thread's mask as it was afterwards.
+class TerminationSignalsBlocked {
+  public:
+    TerminationSignalsBlocked() {
+        sigset_t signals;
+        sigemptyset(&signals);
+        for (int signal : TerminationSignals) sigaddset(&signals, signal);
+        pthread_sigmask(SIG_BLOCK, &signals, &previous);
     }
+    ~TerminationSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous, nullptr); }
+    TerminationSignalsBlocked(const TerminationSignalsBlocked&) = delete;
+    TerminationSignalsBlocked& operator=(const TerminationSignalsBlocked&) = delete;
+
+  private:
+    sigset_t previous;
+};
+
+int reserveSlot() {
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        int expected = Free;
+        if (pendingFiles[slot].state.compare_exchange_strong(expected, Reserved, std::memory_order_acq_rel))
+            return slot;
+    }
+    return -1;
+}
+
+// With the signals blocked on this thread. The Creating store and the
+// handler's store of terminating are both sequentially consistent: either the
+// handler sees the slot Creating and waits for the file, or this thread sees
+// terminating and makes none.
+int createInSlot(int slot, const char* path, mode_t mode) {
+    PendingFile& file = pendingFiles[slot];
+    std::strcpy(file.path, path);
+    file.state.store(Creating);
+    if (terminating.load()) {
+        file.state.store(Free, std::memory_order_release);
+        errno = EINTR;
+        return -1;
+    }
+    int descriptor = ::open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    int failure = errno;
+    file.state.store(descriptor != -1 ? Pending : Free, std::memory_order_release);
+    errno = failure;
+    return descriptor;
 }
 
 }  // namespace
 
-int rememberPendingFile(const char* path) {
+int createPendingFile(const char* path, mode_t mode, int& slot) {
+    slot = -1;
     if (std::strlen(path) >= PATH_MAX) {
         errno = ENAMETOOLONG;
         return -1;
     }
     installHandlers();
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        PendingFile& file = pendingFiles[slot];
-        if (file.pending != 0) continue;
-        std::strcpy(file.path, path);
-        // The handler must never see the flag before the whole path.
-        std::atomic_signal_fence(std::memory_order_seq_cst);
-        file.pending = 1;
-        return slot;
+    TerminationSignalsBlocked blocked;
+    int reserved = reserveSlot();
+    if (reserved == -1) {
+        errno = EMFILE;
+        return -1;
     }
-    errno = EMFILE;
-    return -1;
+    int descriptor = createInSlot(reserved, path, mode);
+    if (descriptor != -1) slot = reserved;
+    return descriptor;
 }
 
 void forgetPendingFile(int slot) {
-    if (slot >= 0 && slot < SlotCount) pendingFiles[slot].pending = 0;
+    if (slot >= 0 && slot < SlotCount) pendingFiles[slot].state.store(Free, std::memory_order_release);
 }
 
 }  // namespace crt

@@ -5,15 +5,25 @@
 // user logs out, presses Ctrl+C in the terminal), the handler installed here
 // removes every pending temporary file and lets the signal end the program as
 // it would have. A signal that the program ignores (nohup) stays ignored.
+//
+// The handlers are installed before the first temporary file exists, and a
+// file's path is noted in the same step that creates it: the signals are
+// blocked on the creating thread meanwhile, and a handler taken on any other
+// thread waits for that step to end. So no moment of a replacement, on any
+// thread, leaves a file that the handler does not know of.
 #pragma once
+
+#include <sys/types.h>
 
 namespace crt {
 
-// Keeps the path (relative to the current folder or absolute) for the
-// handler, in a fixed buffer, so the handler needs nothing but unlink. The
-// slot for forgetPendingFile, or -1 with errno set when the path is too long
-// or too many files are pending.
-int rememberPendingFile(const char* path);
+// Creates a new file at the path (relative to the current folder or
+// absolute), open for reading and writing, with the mode given to open(2),
+// and keeps the path for the handler in a fixed buffer. The descriptor, with
+// the slot for forgetPendingFile; -1 with errno set when the file exists or
+// cannot be made, when the path is too long, when too many files are pending,
+// or when the program is ending of a signal.
+int createPendingFile(const char* path, mode_t mode, int& slot);
 // The file is no longer the program's to remove: renamed or removed.
 void forgetPendingFile(int slot);
 

@@ -2,17 +2,20 @@
 // the new file carries no setuid, setgid or sticky bit and keeps the old
 // owner and group where the writer may give them, a target of the longest
 // name still gets a temporary file beside it, and a program ended by a
-// termination signal leaves no temporary file behind.
+// termination signal at any moment leaves no temporary file behind.
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/generation.h"
 #include "engine/records.h"
@@ -194,5 +197,114 @@ TEST_F(SysoutReplacement, ATerminationSignalRemovesThePendingFile) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ", status " << status;
         EXPECT_EQ(entriesOf("."), OnlySysout) << signal;
         EXPECT_EQ(readFile("sysout.dat"), "old\r\n") << signal;
+    }
+}
+
+namespace {
+
+bool replaceSysoutWith(const char* text) {
+    FILE* stream = crt::openReplacement("sysout.dat", "wb");
+    return stream != nullptr && std::fputs(text, stream) >= 0 && crt::closeReplacement(stream);
+}
+
+// Where the child is when the signal comes: in its first replacement or a
+// later one, and whether the signal is taken on the replacing thread or on
+// another one (as on one of the display's threads).
+struct SignalCase {
+    const char* name;
+    bool later;
+    bool otherThread;
+};
+
+struct SignalledRun {
+    int status = 0;
+    bool pastTheEnd = false;  // the replacement was over before the signal
+};
+
+// The child replaces "sysout.dat", then waits for the signal with its mask
+// unchanged. The tracer stops it at every system call and sends SIGTERM to the
+// process at the given stop, or at the wait when the replacement had fewer.
+SignalledRun runSignalledAt(const SignalCase& item, int moment) {
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (item.later && !replaceSysoutWith("first\r\n")) _exit(3);
+        if (item.otherThread) {
+            std::thread([] {
+                for (;;) pause();
+            }).detach();
+            sigset_t termination;
+            sigemptyset(&termination);
+            for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&termination, signal);
+            pthread_sigmask(SIG_BLOCK, &termination, nullptr);
+        }
+        raise(SIGSTOP);
+        replaceSysoutWith("new\r\n");
+        sigset_t mask;
+        pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+        for (;;) sigsuspend(&mask);
+    }
+    SignalledRun run;
+    waitpid(child, &run.status, 0);
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int stops = 0;
+    bool sent = false;
+    long delivered = 0;
+    while (ptrace(PTRACE_SYSCALL, child, nullptr, delivered) == 0 && waitpid(child, &run.status, 0) == child &&
+           WIFSTOPPED(run.status)) {
+        delivered = 0;
+        if (WSTOPSIG(run.status) != (SIGTRAP | 0x80)) {
+            delivered = WSTOPSIG(run.status);
+            continue;
+        }
+        __ptrace_syscall_info call{};
+        ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call);
+        bool waiting = call.op == PTRACE_SYSCALL_INFO_ENTRY && call.entry.nr == SYS_rt_sigsuspend;
+        if (!sent && (++stops == moment || waiting)) {
+            run.pastTheEnd = waiting;
+            sent = true;
+            kill(child, SIGTERM);
+        }
+    }
+    // A signal taken on the other thread may end the child while the tracer
+    // looks at it.
+    while (!WIFEXITED(run.status) && !WIFSIGNALED(run.status) && waitpid(child, &run.status, 0) == child) {
+    }
+    return run;
+}
+
+}  // namespace
+
+// At every stop from before the first temporary file exists (the handlers'
+// installation among them) to the end of the rename, the child dies of the
+// signal, no temporary file is left, and "sysout.dat" holds the old text or
+// the new one, whole.
+TEST_F(SysoutReplacement, ATerminationSignalAtAnyMomentLeavesNoTemporaryFile) {
+    const SignalCase cases[] = {
+        {"first replacement", false, false},
+        {"later replacement", true, false},
+        {"first replacement, another thread", false, true},
+        {"later replacement, another thread", true, true},
+    };
+    for (const SignalCase& item : cases) {
+        const std::string old = item.later ? "first\r\n" : "old\r\n";
+        for (int moment = 1; moment < 1000; ++moment) {
+            writeFile("sysout.dat", "old\r\n");
+            SignalledRun run = runSignalledAt(item, moment);
+            std::set<std::string> entries = entriesOf(".");
+            for (const std::string& name : entries)
+                if (OnlySysout.count(name) == 0) fs::remove(name);
+            std::string text = readFile("sysout.dat");
+            EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGTERM)
+                << item.name << ", stop " << moment << ", status " << run.status;
+            EXPECT_EQ(entries, OnlySysout) << item.name << ", stop " << moment;
+            if (run.pastTheEnd) {
+                EXPECT_EQ(text, "new\r\n") << item.name;
+                EXPECT_GT(moment, 10) << item.name << ": the child was traced";
+                break;
+            }
+            EXPECT_TRUE(text == old || text == "new\r\n") << item.name << ", stop " << moment << ": " << text;
+        }
     }
 }

@@ -191,7 +191,8 @@ TEST_F(Generation, CleanRunShowsTheAnalysisStatusAgain) {
 
 // A disk that fills during the run (a file-size limit in a child process):
 // the earlier "sysout.dat" stays byte for byte, no temporary file is left,
-// the status says so and the output window still opens.
+// the status says so, the output window still opens, and a Display of the
+// earlier output does not make it look new.
 TEST_F(Generation, AWriteFailureKeepsTheEarlierSysoutAndSaysSo) {
     writeFile("host/PAYROLL.MASTER", payrollRecords());
     nameDataSet("PAYROLL.MASTER");
@@ -202,13 +203,46 @@ TEST_F(Generation, AWriteFailureKeepsTheEarlierSysoutAndSaysSo) {
         test_support::limitFileSizeTo(1024);
         choose({"Generate", "Wrapper", "Both"});
         bool reported = mainText(1032) == "Write failed on sysout.dat";
-        return reported && outputWindow() != pm::NullHandle ? 0 : 1;
+        if (!reported || outputWindow() == pm::NullHandle) return 1;
+        desktop.press(outputWindow(), 1001);
+        return mainText(1032) == "Write failed on sysout.dat" ? 0 : 2;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readFile("sysout.dat"), earlier);
     EXPECT_EQ(directoryEntries(), (std::set<std::string>{"host", "proclib", "sysout.dat"}));
     choose({"Generate", "Wrapper", "Both"});
     EXPECT_GT(readFile("sysout.dat").size(), 1024u) << "without the limit the same run writes it all";
+}
+
+// A failed Generate's status lasts through the output window's Display and
+// Save: one that fails shows its own failure, one that works shows the
+// Generate's again. The next working Generate shows the analysis status.
+TEST_F(Generation, AFailedRunStaysInTheStatusUntilTheNextGenerate) {
+    writeFile("host/PAYROLL.MASTER", payrollRecords());
+    nameDataSet("PAYROLL.MASTER");
+    choose({"Process", "Analyze Dataset"});
+    ASSERT_EQ(mainText(1032), "reading data");
+    GenerationOptions.jclKind = JclKind::Compile;
+    choose(WrapperOpen);
+    ASSERT_EQ(mainText(1032), "bad SYSPROC");
+    pm::Handle output = outputWindow();
+    desktop.press(output, 1001);
+    EXPECT_NE(text(output, 1003).find("DSECT"), std::string::npos) << "the incomplete output shows";
+    EXPECT_EQ(mainText(1032), "bad SYSPROC") << "after Display";
+    std::filesystem::remove("sysout.dat");
+    std::filesystem::create_directory("sysout.dat");
+    desktop.press(output, 1002);
+    EXPECT_EQ(mainText(1032), "Write failed on sysout.dat") << "after a failed Save";
+    std::filesystem::remove("sysout.dat");
+    desktop.press(output, 1002);
+    EXPECT_EQ(mainText(1032), "bad SYSPROC") << "after a Save that worked";
+    desktop.press(output, 1000);
+
+    GenerationOptions.jclKind = JclKind::NoJcl;
+    choose(WrapperOpen);
+    EXPECT_EQ(mainText(1032), "reading data");
+    desktop.press(outputWindow(), 1001);
+    EXPECT_EQ(mainText(1032), "reading data") << "after Display";
 }
 
 class OutputWindow : public Generation {

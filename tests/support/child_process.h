@@ -23,6 +23,11 @@ int exitStatusOfChild(const std::function<int()>& body, int seconds = 10);
 // number of bytes fails with EFBIG, as on a full disk.
 void limitFileSizeTo(long bytes);
 
+// In the child: the kernel answers every call of the system call with that
+// number with the error, as a file system or a security module may refuse
+// it. False when the filter could not be installed.
+bool refuseSystemCall(long number, int error);
+
 // How a program ran as a child, and what it wrote.
 struct ProgramRun {
     int status = ChildCrashed;  // as exitStatusOfChild gives it
