@@ -106,6 +106,16 @@ void setLogon(const char* userId, const char* project) {
     std::snprintf(LogonInfo.project, sizeof LogonInfo.project, "%s", project);
 }
 
+const std::string CobolStub =
+    withCrLf("REMARKS - CALLED KAVORIN COBOL GENERATOR STUB. \n"
+             "REMARKS - PARAMETERS WERE USER01 PAY Options: NONE \n");
+
+void generateCobolStub() {
+    setLogon("USER01", "PAY");
+    GenerationOptions.targetLanguage = TargetLanguage::Cobol;
+    generate();
+}
+
 void setDataSetName(const char* name) { std::snprintf(CurrentFileName, sizeof CurrentFileName, "%s", name); }
 
 void analyzeCopy(const std::string& bytes, const char* name) {

@@ -31,6 +31,10 @@ std::string withCrLf(const std::string& text);
 std::string ebcdic(const std::string& text);
 
 void setLogon(const char* userId, const char* project);
+// A Generate for COBOL without JCL by USER01 for project PAY, and the stub it
+// writes into sysout.dat.
+void generateCobolStub();
+extern const std::string CobolStub;
 void setDataSetName(const char* name);
 // Analyses host/NAME holding the given bytes with 48-byte records, two of them.
 void analyzeCopy(const std::string& bytes, const char* name = "TEST.DATA");

@@ -13,22 +13,11 @@
 #include <cerrno>
 #include <string>
 
-#include "engine/generation.h"
 #include "engine/records.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/child_process.h"
 
 namespace {
-
-const std::string CobolStub =
-    withCrLf("REMARKS - CALLED KAVORIN COBOL GENERATOR STUB. \n"
-             "REMARKS - PARAMETERS WERE USER01 PAY Options: NONE \n");
-
-void generateCobolStub() {
-    setLogon("USER01", "PAY");
-    GenerationOptions.targetLanguage = TargetLanguage::Cobol;
-    generate();
-}
 
 // An access list in its short text form, "u::rw-,u:2000:r--,g::---,...";
 // empty when it cannot be read.

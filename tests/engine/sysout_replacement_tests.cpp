@@ -17,7 +17,6 @@
 #include <string>
 #include <thread>
 
-#include "engine/generation.h"
 #include "engine/records.h"
 #include "platform/crt/file_replacement.h"
 #include "tests/engine/engine_test_support.h"
@@ -26,16 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string CobolStub =
-    withCrLf("REMARKS - CALLED KAVORIN COBOL GENERATOR STUB. \n"
-             "REMARKS - PARAMETERS WERE USER01 PAY Options: NONE \n");
-
-void generateCobolStub() {
-    setLogon("USER01", "PAY");
-    GenerationOptions.targetLanguage = TargetLanguage::Cobol;
-    generate();
-}
 
 const std::set<std::string> OnlySysout{"host", "proclib", "sysout.dat"};
 
