@@ -1,7 +1,9 @@
-// Whole-file replacement through a temporary file (see file_replacement.h).
+// Whole-file replacement through a temporary twin, or a write in place where
+// no twin can be made (see file_replacement.h).
 #include "platform/crt/file_replacement.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,23 +16,12 @@
 #include <string>
 
 #include "platform/crt/access_list.h"
+#include "platform/crt/in_place_write.h"
 #include "platform/crt/pending_files.h"
 #include "platform/crt/textstream.h"
 
 namespace crt {
 namespace {
-
-struct PendingReplacement {
-    std::string temporaryPath;
-    std::string replacedPath;
-    int descriptor;
-    int pendingSlot;
-};
-
-std::map<FILE*, PendingReplacement>& pendingReplacements() {
-    static std::map<FILE*, PendingReplacement> pending;
-    return pending;
-}
 
 // The file a write to a path replaces, and what it is (none when there is no
 // such file yet).
@@ -38,6 +29,23 @@ struct ReplacedFile {
     std::string path;
     std::optional<struct stat> status;
 };
+
+// How the text reaches the file: a temporary twin renamed over it, or the old
+// file written in place from a copy of the text in memory.
+enum class Way { Rename, InPlace };
+
+struct PendingReplacement {
+    ReplacedFile replaced;
+    Way way = Way::Rename;
+    std::string temporaryPath;  // none in place
+    int descriptor = -1;        // the temporary file's, or the copy's in memory
+    int pendingSlot = -1;
+};
+
+std::map<FILE*, PendingReplacement>& pendingReplacements() {
+    static std::map<FILE*, PendingReplacement> pending;
+    return pending;
+}
 
 // The path itself, or the file that a symbolic link of that name leads to.
 std::optional<std::string> resolvedPathOf(const char* path) {
@@ -119,22 +127,81 @@ int createTemporaryFile(const ReplacedFile& replaced, std::string& temporaryPath
     return -1;
 }
 
-// The old file's owner and group where the writer may give them: root always,
-// a user only a group they belong to. What may not be given stays the
-// writer's, as editors that replace files leave it.
-void keepOwnerAndGroup(int descriptor, const struct stat& old) {
-    if (fchown(descriptor, old.st_uid, old.st_gid) == 0) return;
-    [[maybe_unused]] bool groupKept = fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) == 0;
+// A twin of the replaced file: its owner and group. Root can always give
+// them; a user only where they own the file and are in its group. Looked at
+// after the change, since a file system may take it without doing it.
+bool becameTwinOf(int descriptor, const struct stat& old) {
+    struct stat given {};
+    return fchown(descriptor, old.st_uid, old.st_gid) == 0 && fstat(descriptor, &given) == 0 &&
+           given.st_uid == old.st_uid && given.st_gid == old.st_gid;
 }
 
-// A replacement takes the old file's owner and group, then its access list
-// and permission bits without setuid, setgid and sticky. Owner and group go
-// first: changing them would clear the bits again. A new file keeps what its
-// creation gave it.
-bool giveFinalAttributes(int descriptor, const ReplacedFile& replaced) {
-    if (!replaced.status) return true;
-    keepOwnerAndGroup(descriptor, *replaced.status);
-    return giveAccessOf(descriptor, replaced.path.c_str(), replaced.status->st_mode);
+// Refusals that no file may be made in the folder or renamed over the old
+// one: in place the old file can still take the text.
+bool refusedByTheFolder(int error) { return error == EACCES || error == EPERM; }
+
+void closeKeepingErrno(int descriptor) {
+    int failure = errno;
+    ::close(descriptor);
+    errno = failure;
+}
+
+// Removes a temporary file that is not to replace anything, keeping errno.
+void discard(const std::string& temporaryPath, int pendingSlot) {
+    int failure = errno;
+    unlink(temporaryPath.c_str());
+    forgetPendingFile(pendingSlot);
+    errno = failure;
+}
+
+void discardTwin(const PendingReplacement& replacement) {
+    closeKeepingErrno(replacement.descriptor);
+    discard(replacement.temporaryPath, replacement.pendingSlot);
+}
+
+enum class Twin { Made, CannotBe, Failed };
+
+// A temporary file that replaces a file becomes its twin, then takes its
+// access list and permission bits without setuid, setgid and sticky. Owner
+// and group go first: changing them would clear the bits again. A new file
+// keeps what its creation gave it. A temporary file that cannot be the twin
+// is removed at once.
+Twin makeTwin(PendingReplacement& replacement) {
+    const ReplacedFile& replaced = replacement.replaced;
+    replacement.descriptor = createTemporaryFile(replaced, replacement.temporaryPath, replacement.pendingSlot);
+    if (replacement.descriptor == -1)
+        return replaced.status && refusedByTheFolder(errno) ? Twin::CannotBe : Twin::Failed;
+    if (!replaced.status) return Twin::Made;
+    if (!becameTwinOf(replacement.descriptor, *replaced.status)) {
+        discardTwin(replacement);
+        return Twin::CannotBe;
+    }
+    if (!giveAccessOf(replacement.descriptor, replaced.path.c_str(), replaced.status->st_mode)) {
+        discardTwin(replacement);
+        return Twin::Failed;
+    }
+    return Twin::Made;
+}
+
+// The text of a write in place is kept in memory until the stream closes.
+bool keepTextInMemory(PendingReplacement& replacement) {
+    replacement.way = Way::InPlace;
+    replacement.temporaryPath.clear();
+    replacement.pendingSlot = -1;
+    replacement.descriptor = memfd_create("replacement text", MFD_CLOEXEC);
+    return replacement.descriptor != -1;
+}
+
+bool prepare(PendingReplacement& replacement) {
+    switch (makeTwin(replacement)) {
+        case Twin::Made:
+            return true;
+        case Twin::CannotBe:
+            return keepTextInMemory(replacement);
+        case Twin::Failed:
+            break;
+    }
+    return false;
 }
 
 // The rename never lands on anything but a regular file or a free name, even
@@ -146,19 +213,44 @@ bool mayBeRenamedOver(const std::string& path) {
 }
 
 bool renameOver(const PendingReplacement& replacement) {
-    if (!mayBeRenamedOver(replacement.replacedPath)) {
+    if (!mayBeRenamedOver(replacement.replaced.path)) {
         errno = ENODEV;
         return false;
     }
-    return std::rename(replacement.temporaryPath.c_str(), replacement.replacedPath.c_str()) == 0;
+    return std::rename(replacement.temporaryPath.c_str(), replacement.replaced.path.c_str()) == 0;
 }
 
-// Removes a temporary file that is not to replace anything, keeping errno.
-void discard(const std::string& temporaryPath, int pendingSlot) {
+bool writtenInPlace(int text, const ReplacedFile& replaced) {
+    return replaced.status && writeInPlace(text, replaced.path.c_str(), *replaced.status);
+}
+
+bool flushed(FILE* stream) { return std::fflush(stream) == 0 && !std::ferror(stream); }
+
+// Every write, the flush, the sync and the close must have worked before the
+// rename. Where the rename is refused (a sticky folder, a security module),
+// the synced text is written in place from a descriptor kept past the close.
+bool closeByRename(FILE* stream, const PendingReplacement& replacement) {
+    bool synced = flushed(stream) && fsync(replacement.descriptor) == 0;
+    int text = synced ? fcntl(replacement.descriptor, F_DUPFD_CLOEXEC, 0) : -1;
+    bool closed = std::fclose(stream) == 0;
+    bool renamed = synced && closed && renameOver(replacement);
+    bool inPlace = !renamed && synced && closed && refusedByTheFolder(errno) && text != -1 &&
+                   writtenInPlace(text, replacement.replaced);
+    if (text != -1) closeKeepingErrno(text);
+    if (renamed) {
+        forgetPendingFile(replacement.pendingSlot);
+        return true;
+    }
+    discard(replacement.temporaryPath, replacement.pendingSlot);
+    return inPlace;
+}
+
+bool closeInPlace(FILE* stream, const PendingReplacement& replacement) {
+    bool written = flushed(stream) && writtenInPlace(replacement.descriptor, replacement.replaced);
     int failure = errno;
-    unlink(temporaryPath.c_str());
-    forgetPendingFile(pendingSlot);
+    bool closed = std::fclose(stream) == 0;
     errno = failure;
+    return written && closed;
 }
 
 }  // namespace
@@ -170,23 +262,15 @@ FILE* openReplacement(const char* path, const char* mode) {
     }
     std::optional<ReplacedFile> replaced = replacedFileOf(path);
     if (!replaced) return nullptr;
-    std::string temporaryPath;
-    int pendingSlot = -1;
-    int descriptor = createTemporaryFile(*replaced, temporaryPath, pendingSlot);
-    if (descriptor == -1) return nullptr;
-    if (!giveFinalAttributes(descriptor, *replaced)) {
-        int failure = errno;
-        ::close(descriptor);
-        errno = failure;
-        discard(temporaryPath, pendingSlot);
-        return nullptr;
-    }
-    FILE* stream = crt::fdopen(descriptor, mode);
+    PendingReplacement replacement;
+    replacement.replaced = *replaced;
+    if (!prepare(replacement)) return nullptr;
+    FILE* stream = crt::fdopen(replacement.descriptor, mode);
     if (stream == nullptr) {
-        discard(temporaryPath, pendingSlot);
+        if (replacement.way == Way::Rename) discard(replacement.temporaryPath, replacement.pendingSlot);
         return nullptr;
     }
-    pendingReplacements()[stream] = PendingReplacement{temporaryPath, replaced->path, descriptor, pendingSlot};
+    pendingReplacements()[stream] = replacement;
     return stream;
 }
 
@@ -198,15 +282,8 @@ bool closeReplacement(FILE* stream) {
     }
     PendingReplacement replacement = found->second;
     pendingReplacements().erase(found);
-    bool flushed = std::fflush(stream) == 0 && !std::ferror(stream);
-    bool synced = flushed && fsync(replacement.descriptor) == 0;
-    bool closed = std::fclose(stream) == 0;
-    if (synced && closed && renameOver(replacement)) {
-        forgetPendingFile(replacement.pendingSlot);
-        return true;
-    }
-    discard(replacement.temporaryPath, replacement.pendingSlot);
-    return false;
+    if (replacement.way == Way::InPlace) return closeInPlace(stream, replacement);
+    return closeByRename(stream, replacement);
 }
 
 }  // namespace crt

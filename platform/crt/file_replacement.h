@@ -1,4 +1,4 @@
-// Replacing a file whole or not at all.
+// Replacing a file whole or not at all, without handing its rights to anyone.
 //
 // A file that others may read while it is written, and that must not be lost
 // when the disk fills (sysout.dat), is written into a temporary file in the
@@ -9,12 +9,20 @@
 // link, with the new content behind it.
 //
 // A temporary file that replaces a file is made readable and writable by its
-// owner alone, then given the old file's owner and group where the writer may
-// set them, and the old file's access list and permission bits without
-// setuid, setgid and sticky. One that makes a new file is made as any new
-// file of the folder is (mode 0666 under the umask or the folder's default
-// access list) and keeps that. A program ended by SIGTERM, SIGINT or SIGHUP
-// at any moment of a replacement removes the temporary file first.
+// owner alone, then given the old file's owner and group, and the old file's
+// access list and permission bits without setuid, setgid and sticky. One
+// that makes a new file is made as any new file of the folder is (mode 0666
+// under the umask or the folder's default access list) and keeps that. A
+// program ended by SIGTERM, SIGINT or SIGHUP at any moment of a replacement
+// removes the temporary file first.
+//
+// Where the temporary file cannot be the old file's twin (the writer may not
+// give it the old owner and group), where no file may be made in the folder,
+// or where the rename over the old file is refused, the text is written into
+// the old file in place, as editors do: it keeps its owner, group, bits,
+// access list and links. The text is kept in memory until the close, the
+// space is reserved first, and a termination signal waits until the file is
+// whole, so the old text is lost only to a disk error in the middle.
 #pragma once
 
 #include <cstdio>
@@ -30,8 +38,9 @@ namespace crt {
 FILE* openReplacement(const char* path, const char* mode);
 
 // Flushes, syncs and closes a stream of openReplacement and renames its file
-// over the path. True when all of it worked; otherwise the temporary file is
-// removed and the path is as it was.
+// over the path, or writes its text into the old file in place. True when all
+// of it worked; otherwise the temporary file is removed and the path is as it
+// was (in place, unless a write failed past the first byte).
 bool closeReplacement(FILE* stream);
 
 }  // namespace crt

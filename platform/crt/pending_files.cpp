@@ -30,28 +30,45 @@ struct PendingFile {
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
 PendingFile pendingFiles[SlotCount];
-// Set by the first handler that runs: from then on no file is made.
+// Set by the first handler that runs: from then on no file is made and no
+// write in place begins.
 std::atomic<bool> terminating{false};
+// How many threads are inside writeUninterrupted.
+std::atomic<int> uninterruptedWrites{0};
 
-// Async-signal-safe: atomics, unlink, sigaction and raise only. The thread
-// that makes a file has the signals blocked until the file is Pending or the
-// slot Free again, so a slot seen Creating is another thread's, which ends the
-// step without waiting for this one. The signal's own action is then put back
-// and the signal raised again: it stays blocked until the handler returns,
-// then ends the program as it would have without the handler.
+// The signal's own action is put back and the signal raised again. Raised
+// inside its handler, it stays pending until it is unblocked here; then it
+// ends the program as it would have without the handler. The first process of
+// a PID namespace is not ended by a signal of its own namespace whose action
+// is the default one, so past the unblocking the program ends by itself, with
+// the status a shell gives a program ended by that signal.
+[[noreturn]] void endBySignal(int signal) {
+    struct sigaction ownAction {};
+    ownAction.sa_handler = SIG_DFL;
+    sigaction(signal, &ownAction, nullptr);
+    raise(signal);
+    sigset_t own;
+    sigemptyset(&own);
+    sigaddset(&own, signal);
+    pthread_sigmask(SIG_UNBLOCK, &own, nullptr);
+    _exit(128 + signal);
+}
+
+// Async-signal-safe: atomics, unlink, sigaction, raise, the signal mask and
+// _exit only. A thread that makes a file or writes one in place has the
+// signals blocked until it is done, so a slot seen Creating or a write seen
+// running is another thread's, which ends its step without waiting for this
+// one.
 void removePendingFiles(int signal) {
-    int savedErrno = errno;
     terminating.store(true);
+    while (uninterruptedWrites.load() > 0) {
+    }
     for (PendingFile& file : pendingFiles) {
         int state = file.state.load();
         while (state == Creating) state = file.state.load();
         if (state == Pending) unlink(file.path);
     }
-    struct sigaction ownAction {};
-    ownAction.sa_handler = SIG_DFL;
-    sigaction(signal, &ownAction, nullptr);
-    raise(signal);
-    errno = savedErrno;
+    endBySignal(signal);
 }
 
 // Once, before the first file is made, and only for signals whose action is
@@ -142,6 +159,25 @@ int createPendingFile(const char* path, mode_t mode, int& slot) {
 
 void forgetPendingFile(int slot) {
     if (slot >= 0 && slot < SlotCount) pendingFiles[slot].state.store(Free, std::memory_order_release);
+}
+
+// The count's increment and the handler's store of terminating are both
+// sequentially consistent: either the handler sees this write running and
+// waits for it, or this thread sees terminating and does not begin.
+bool writeUninterrupted(const std::function<bool()>& write) {
+    installHandlers();
+    TerminationSignalsBlocked blocked;
+    uninterruptedWrites.fetch_add(1);
+    if (terminating.load()) {
+        uninterruptedWrites.fetch_sub(1, std::memory_order_release);
+        errno = EINTR;
+        return false;
+    }
+    bool written = write();
+    int failure = errno;
+    uninterruptedWrites.fetch_sub(1, std::memory_order_release);
+    errno = failure;
+    return written;
 }
 
 }  // namespace crt

@@ -1,0 +1,24 @@
+// Writing a file's new text into the file itself.
+//
+// Where no temporary file can be the old file's twin (same owner and group),
+// renaming one over it would hand the file's rights to someone else, so the
+// text goes into the old file, which keeps its owner, group, permission bits,
+// access list, other extended attributes and hard links. The whole text is
+// ready before the file is opened; the space it needs is reserved and the
+// file-size limit checked before the first byte is written, so every failure
+// that can be known in advance leaves the old file exactly as it was. A
+// termination signal during the write waits until the file is whole.
+#pragma once
+
+#include <sys/stat.h>
+
+namespace crt {
+
+// Writes the text held on the descriptor (read from offset 0 to its end)
+// over the regular file at the path, cuts the file to that length and syncs
+// it. The file must still be the one that `checked` describes (device and
+// inode). False with errno set when anything failed; the file is untouched
+// unless the failure came after the first byte was written (a disk error).
+bool writeInPlace(int text, const char* path, const struct stat& checked);
+
+}  // namespace crt
