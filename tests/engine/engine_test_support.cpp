@@ -1,7 +1,10 @@
 // Shared fixture and helpers of the engine tests (see engine_test_support.h).
 #include "tests/engine/engine_test_support.h"
 
+#include <acl/libacl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +87,24 @@ std::set<std::string> entriesOf(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.insert(entry.path().filename().string());
     return names;
+}
+
+std::string accessListOf(const char* path, acl_type_t type) {
+    acl_t list = acl_get_file(path, type);
+    if (list == nullptr) return "";
+    char* text = acl_to_any_text(list, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+    std::string result = text != nullptr ? text : "";
+    acl_free(text);
+    acl_free(list);
+    return result;
+}
+
+int giveAccessList(const char* path, const char* text, acl_type_t type) {
+    acl_t list = acl_from_text(text);
+    if (list == nullptr) return errno;
+    int result = acl_set_file(path, type, list) == 0 ? 0 : errno;
+    acl_free(list);
+    return result;
 }
 
 std::string withCrLf(const std::string& text) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/acl.h>
 
 #include <set>
 #include <string>
@@ -23,6 +24,12 @@ std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
 // The names in the folder.
 std::set<std::string> entriesOf(const std::string& folder);
+
+// An access list in its short text form, "u::rw-,u:2000:r--,g::---,...";
+// empty when it cannot be read.
+std::string accessListOf(const char* path, acl_type_t type = ACL_TYPE_ACCESS);
+// Gives the path the access list of that text form: 0 when it worked, else errno.
+int giveAccessList(const char* path, const char* text, acl_type_t type = ACL_TYPE_ACCESS);
 
 // The text as the workstation stores it: every "\n" becomes CR LF.
 std::string withCrLf(const std::string& text);

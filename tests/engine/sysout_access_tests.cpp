@@ -2,7 +2,6 @@
 // file of its folder gets (the umask or the folder's default access list), a
 // replaced one keeps its old access list exactly, and when that list cannot
 // be read or given, the file is its owner's alone.
-#include <acl/libacl.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/acl.h>
@@ -18,27 +17,6 @@
 #include "tests/support/child_process.h"
 
 namespace {
-
-// An access list in its short text form, "u::rw-,u:2000:r--,g::---,...";
-// empty when it cannot be read.
-std::string accessListOf(const char* path, acl_type_t type = ACL_TYPE_ACCESS) {
-    acl_t list = acl_get_file(path, type);
-    if (list == nullptr) return "";
-    char* text = acl_to_any_text(list, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
-    std::string result = text != nullptr ? text : "";
-    acl_free(text);
-    acl_free(list);
-    return result;
-}
-
-// 0 when it worked, else errno.
-int giveAccessList(const char* path, const char* text, acl_type_t type = ACL_TYPE_ACCESS) {
-    acl_t list = acl_from_text(text);
-    if (list == nullptr) return errno;
-    int result = acl_set_file(path, type, list) == 0 ? 0 : errno;
-    acl_free(list);
-    return result;
-}
 
 mode_t permissionsOf(const char* path) {
     struct stat status {};

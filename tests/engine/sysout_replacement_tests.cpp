@@ -1,11 +1,12 @@
 // How "sysout.dat" is replaced: the temporary file is never open to others,
 // the new file carries no setuid, setgid or sticky bit and keeps the old
-// owner and group where the writer may give them, a target of the longest
-// name still gets a temporary file beside it, and a program ended by a
-// termination signal at any moment leaves no temporary file behind.
-#include <grp.h>
+// owner and group, a target of the longest name still gets a temporary file
+// beside it, and a program ended by a termination signal at any moment of a
+// replacement or a write in place (also as the first process of a PID
+// namespace) leaves no temporary file behind and the file whole.
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <thread>
 
@@ -101,9 +103,8 @@ TEST_F(SysoutReplacement, SetuidSetgidAndStickyAreNotCarriedOver) {
 }
 
 // Root gives the new file the old owner and group, so the user whose file it
-// was can still generate. A user may give it only a group they belong to, and
-// never another owner.
-TEST_F(SysoutReplacement, OwnerAndGroupAreKeptWhereTheWriterMayGiveThem) {
+// was can still generate. (Users who cannot give them are written in place.)
+TEST_F(SysoutReplacement, RootGivesTheReplacementTheOldOwnerAndGroup) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to make files of other users";
     writeFile("sysout.dat", "old\r\n");
     ASSERT_EQ(chown("sysout.dat", 4242, 4343), 0);
@@ -113,33 +114,7 @@ TEST_F(SysoutReplacement, OwnerAndGroupAreKeptWhereTheWriterMayGiveThem) {
     ASSERT_EQ(stat("sysout.dat", &status), 0);
     EXPECT_EQ(status.st_uid, 4242u);
     EXPECT_EQ(status.st_gid, 4343u);
-
-    ASSERT_EQ(chmod(".", 0777), 0);
-    struct Case {
-        uid_t oldOwner;
-        gid_t oldGroup;
-        gid_t newGroup;
-    } cases[] = {
-        {5000, 5151, 5151},  // a group of the writer's
-        {5000, 6161, 4242},  // a group the writer is not in: the writer's own
-    };
-    for (const Case& item : cases) {
-        writeFile("sysout.dat", "old\r\n");
-        ASSERT_EQ(chown("sysout.dat", item.oldOwner, item.oldGroup), 0);
-        ASSERT_EQ(chmod("sysout.dat", 0666), 0);
-        int result = test_support::exitStatusOfChild([] {
-            gid_t groups[] = {5151};
-            if (setgroups(1, groups) != 0 || setgid(4242) != 0 || setuid(4242) != 0) return 2;
-            generateCobolStub();
-            return StatusMessage.isEmpty() ? 0 : 1;
-        });
-        EXPECT_EQ(result, 0) << item.oldGroup;
-        ASSERT_EQ(stat("sysout.dat", &status), 0);
-        EXPECT_EQ(status.st_uid, 4242u) << "the writer's, " << item.oldGroup;
-        EXPECT_EQ(status.st_gid, item.newGroup) << item.oldGroup;
-        EXPECT_EQ(status.st_mode & 0777, 0666u) << item.oldGroup;
-        EXPECT_EQ(readFile("sysout.dat"), CobolStub) << item.oldGroup;
-    }
+    EXPECT_EQ(readFile("sysout.dat"), CobolStub);
 }
 
 // The temporary name adds eight characters to the target's; a target whose
@@ -197,13 +172,19 @@ bool replaceSysoutWith(const char* text) {
 }
 
 // Where the child is when the signal comes: in its first replacement or a
-// later one, and whether the signal is taken on the replacing thread or on
-// another one (as on one of the display's threads).
+// later one, whether the signal is taken on the replacing thread or on
+// another one (as on one of the display's threads), and whether the child is
+// another user, who writes the file in place in a folder where they may make
+// no file.
 struct SignalCase {
     const char* name;
     bool later;
     bool otherThread;
+    bool inPlace;
 };
+
+constexpr uid_t InPlaceWriter = 5001;
+constexpr gid_t InPlaceGroup = 5200;
 
 struct SignalledRun {
     int status = 0;
@@ -218,6 +199,7 @@ SignalledRun runSignalledAt(const SignalCase& item, int moment) {
     pid_t child = fork();
     if (child == 0) {
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (item.inPlace && !test_support::becomeUser(InPlaceWriter, InPlaceGroup)) _exit(4);
         if (item.later && !replaceSysoutWith("first\r\n")) _exit(3);
         if (item.otherThread) {
             std::thread([] {
@@ -266,20 +248,36 @@ SignalledRun runSignalledAt(const SignalCase& item, int moment) {
 }  // namespace
 
 // At every stop from before the first temporary file exists (the handlers'
-// installation among them) to the end of the rename, the child dies of the
-// signal, no temporary file is left, and "sysout.dat" holds the old text or
-// the new one, whole.
+// installation among them) to the end of the rename or the write in place,
+// the child dies of the signal, no temporary file is left, and "sysout.dat"
+// holds the old text or the new one, whole.
 TEST_F(SysoutReplacement, ATerminationSignalAtAnyMomentLeavesNoTemporaryFile) {
     const SignalCase cases[] = {
-        {"first replacement", false, false},
-        {"later replacement", true, false},
-        {"first replacement, another thread", false, true},
-        {"later replacement, another thread", true, true},
+        {"first replacement", false, false, false},
+        {"later replacement", true, false, false},
+        {"first replacement, another thread", false, true, false},
+        {"later replacement, another thread", true, true, false},
+        {"in place", false, false, true},
+        {"in place, another thread", false, true, true},
     };
     for (const SignalCase& item : cases) {
-        const std::string old = item.later ? "first\r\n" : "old\r\n";
+        if (item.inPlace && geteuid() != 0) {
+            std::cout << "skipped, needs root to act as another user: " << item.name << "\n";
+            continue;
+        }
+        // Longer than the new text, so that a write in place cut short before
+        // the file is cut to its new length would show.
+        const std::string before = item.inPlace ? "an older and longer text\r\n" : "old\r\n";
+        const std::string old = item.later ? "first\r\n" : before;
+        if (item.inPlace) {
+            ASSERT_EQ(chown(".", InPlaceWriter, InPlaceGroup), 0);
+        }
+        ASSERT_EQ(chmod(".", item.inPlace ? 0555 : 0700), 0);
         for (int moment = 1; moment < 1000; ++moment) {
-            writeFile("sysout.dat", "old\r\n");
+            writeFile("sysout.dat", before);
+            if (item.inPlace) {
+                ASSERT_EQ(chown("sysout.dat", InPlaceWriter, InPlaceGroup), 0);
+            }
             SignalledRun run = runSignalledAt(item, moment);
             std::set<std::string> entries = entriesOf(".");
             for (const std::string& name : entries)
@@ -296,4 +294,49 @@ TEST_F(SysoutReplacement, ATerminationSignalAtAnyMomentLeavesNoTemporaryFile) {
             EXPECT_TRUE(text == old || text == "new\r\n") << item.name << ", stop " << moment << ": " << text;
         }
     }
+}
+
+namespace {
+
+// Codes of the child that starts the namespace.
+constexpr int NoNamespace = 10;
+constexpr int FirstProcessRanOn = 11;
+constexpr int FirstProcessFailed = 12;
+
+}  // namespace
+
+// A container's entry point: the kernel does not end the first process of a
+// PID namespace by the default action of a signal sent inside it, so the one
+// that the handler raises again would be lost. The process still ends, by
+// the signal or with the status 128 + 15, and leaves no temporary file.
+TEST_F(SysoutReplacement, ATerminationSignalEndsTheFirstProcessOfAPidNamespace) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root for a new PID namespace";
+    writeFile("sysout.dat", "old\r\n");
+    int result = test_support::exitStatusOfChild(
+        [] {
+            int ready[2];
+            if (unshare(CLONE_NEWPID) != 0 || pipe(ready) != 0) return NoNamespace;
+            pid_t first = fork();
+            if (first == 0) {
+                FILE* stream = crt::openReplacement("sysout.dat", "w");
+                if (stream == nullptr || std::fputs("new text\n", stream) < 0 || std::fflush(stream) != 0 ||
+                    write(ready[1], "r", 1) != 1)
+                    _exit(1);
+                for (;;) pause();
+            }
+            close(ready[1]);
+            char byte = 0;
+            if (first == -1 || read(ready[0], &byte, 1) != 1) return FirstProcessFailed;
+            kill(first, SIGTERM);
+            int status = 0;
+            if (!test_support::endedWithin(first, 5, status)) return FirstProcessRanOn;
+            bool bySignal = WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
+            bool byExit = WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM;
+            return bySignal || byExit ? 0 : FirstProcessFailed;
+        },
+        20);
+    if (result == NoNamespace) GTEST_SKIP() << "no new PID namespace can be made here";
+    EXPECT_EQ(result, 0) << (result == FirstProcessRanOn ? "the first process ran on after SIGTERM" : "");
+    EXPECT_EQ(entriesOf("."), OnlySysout);
+    EXPECT_EQ(readFile("sysout.dat"), "old\r\n");
 }

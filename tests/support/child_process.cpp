@@ -2,6 +2,7 @@
 #include "tests/support/child_process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -25,21 +26,26 @@ extern char** environ;
 
 namespace test_support {
 
+bool endedWithin(pid_t child, int seconds, int& status) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 int exitStatusOfChild(const std::function<int()>& body, int seconds) {
     std::fflush(nullptr);
     pid_t child = fork();
     if (child == -1) return ChildCrashed;
     if (child == 0) _exit(body());
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return ChildTimedOut;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    if (!endedWithin(child, seconds, status)) return ChildTimedOut;
     return WIFEXITED(status) ? WEXITSTATUS(status) : ChildCrashed;
 }
 
@@ -73,6 +79,12 @@ bool refuseSystemCall(long number, int error) {
     };
     sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+bool becomeUser(uid_t user, gid_t group, std::initializer_list<gid_t> otherGroups) {
+    std::vector<gid_t> groups(otherGroups);
+    return setgroups(groups.size(), groups.data()) == 0 && setresgid(group, group, group) == 0 &&
+           setresuid(user, user, user) == 0;
 }
 
 namespace {

@@ -5,7 +5,10 @@
 // the programs do.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,11 @@ constexpr int ChildCrashed = -2;
 // killed), or ChildCrashed when a signal ended it.
 int exitStatusOfChild(const std::function<int()>& body, int seconds = 10);
 
+// Waits at most the seconds given for the child to end, and keeps its wait
+// status. False when it ran on and was killed (SIGKILL, which also reaches
+// the first process of a PID namespace from outside it).
+bool endedWithin(pid_t child, int seconds, int& status);
+
 // In the child: every write that would make a file longer than the given
 // number of bytes fails with EFBIG, as on a full disk.
 void limitFileSizeTo(long bytes);
@@ -27,6 +35,11 @@ void limitFileSizeTo(long bytes);
 // number with the error, as a file system or a security module may refuse
 // it. False when the filter could not be installed.
 bool refuseSystemCall(long number, int error);
+
+// In a child of root: from then on the process is the user with that group
+// and the supplementary groups given, and nothing more. False when it could
+// not become them.
+bool becomeUser(uid_t user, gid_t group, std::initializer_list<gid_t> otherGroups = {});
 
 // How a program ran as a child, and what it wrote.
 struct ProgramRun {
