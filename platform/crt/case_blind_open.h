@@ -12,7 +12,8 @@ namespace crt {
 
 // crt::fopen of the path; when that finds no file, crt::fopen of the first
 // name in byte order in the path's folder that equals its last part
-// regardless of ASCII case. Null, with errno set, when neither opens.
+// regardless of the case of the letters A to Z, in every locale (other bytes
+// as they are). Null, with errno set, when neither opens.
 FILE* fopenRegardlessOfCase(const char* path, const char* mode);
 
 }  // namespace crt

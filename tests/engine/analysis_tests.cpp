@@ -140,6 +140,33 @@ TEST_F(Analysis, ANameInAnotherCaseFindsTheCopy) {
     EXPECT_EQ(StatusMessage, "Open failed on host/inventry.parts");
 }
 
+// Only the letters A to Z fold, in every locale: a Turkish locale's own
+// folding takes no I to i, and the copies are found all the same.
+TEST_F(Analysis, NamesWithAnIFindTheirCopyInATurkishLocale) {
+    struct Case {
+        const char* stored;
+        const char* typed;
+    } cases[] = {
+        {"INVENTRY.PARTS", "inventry.parts"},
+        {"inventry.parts", "INVENTRY.PARTS"},
+        {"Invoice.Items", "iNVOICE.iTEMS"},
+    };
+    TurkishLocale turkish;
+    if (!turkish.available()) GTEST_SKIP() << "no Turkish locale can be made here";
+    for (const Case& item : cases) {
+        std::filesystem::remove_all("host");
+        std::filesystem::create_directory("host");
+        writeFile(std::string("host/") + item.stored, smithRecord() + jonesRecord());
+        setDataSetName(item.typed);
+        AnalysisParameters = {48, 2};
+        analyzeDataSet();
+        EXPECT_EQ(StatusMessage, "reading data") << item.typed;
+        EXPECT_EQ(row(AnalysisWorkArea.fieldTypeRow),
+                  std::string(10, ' ') + "DT1" + std::string(5, ' ') + "DT2" + std::string(27, ' '))
+            << item.typed;
+    }
+}
+
 TEST_F(Analysis, ANameFillingItsWholeFieldUsesItsFirst43Characters) {
     std::memset(CurrentFileName, 'N', sizeof CurrentFileName);
     AnalysisParameters = {48, 2};

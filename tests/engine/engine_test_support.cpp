@@ -2,6 +2,7 @@
 #include "tests/engine/engine_test_support.h"
 
 #include <acl/libacl.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,12 +10,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <clocale>
 #include <iterator>
 
 #include "engine/analysis.h"
 #include "engine/generation.h"
 #include "engine/layout_writers.h"
 #include "engine/records.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -144,4 +147,59 @@ void analyzeCopy(const std::string& bytes, const char* name) {
     AnalysisParameters.recordLength = 48;
     AnalysisParameters.recordCount = 2;
     analyzeDataSet();
+}
+
+namespace {
+
+// The folder holding tr_TR.UTF-8, made by localedef on first use and
+// removed when the tests end; empty when it could not be made (no localedef,
+// or no locale sources installed).
+struct TurkishLocaleFolder {
+    std::string path;
+
+    TurkishLocaleFolder() {
+        std::string folder = (std::filesystem::temp_directory_path() /
+                              ("turkish_locale_" + std::to_string(getpid())))
+                                 .string();
+        std::string locale = folder + "/tr_TR.UTF-8";
+        std::filesystem::create_directories(folder);
+        // localedef ends with status 1 for mere warnings; the locale's files tell.
+        test_support::exitStatusOfChild(
+            [&] {
+                int quiet = open("/dev/null", O_WRONLY);
+                dup2(quiet, STDOUT_FILENO);
+                dup2(quiet, STDERR_FILENO);
+                execlp("localedef", "localedef", "-i", "tr_TR", "-f", "UTF-8", locale.c_str(),
+                       static_cast<char*>(nullptr));
+                return 127;
+            },
+            60);
+        if (std::filesystem::exists(locale + "/LC_CTYPE"))
+            path = folder;
+        else
+            std::filesystem::remove_all(folder);
+    }
+    ~TurkishLocaleFolder() {
+        if (!path.empty()) std::filesystem::remove_all(path);
+    }
+};
+
+const std::string& turkishLocaleFolder() {
+    static const TurkishLocaleFolder folder;
+    return folder.path;
+}
+
+}  // namespace
+
+bool TurkishLocale::canBeMade() { return !turkishLocaleFolder().empty(); }
+
+TurkishLocale::TurkishLocale() {
+    if (!canBeMade()) return;
+    setenv("LOCPATH", turkishLocaleFolder().c_str(), 1);
+    inEffect = std::setlocale(LC_ALL, "tr_TR.UTF-8") != nullptr;
+}
+
+TurkishLocale::~TurkishLocale() {
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
 }

@@ -45,3 +45,21 @@ extern const std::string CobolStub;
 void setDataSetName(const char* name);
 // Analyses host/NAME holding the given bytes with 48-byte records, two of them.
 void analyzeCopy(const std::string& bytes, const char* name = "TEST.DATA");
+
+// While it lives the test process runs in the Turkish locale tr_TR.UTF-8,
+// whose case folding maps no ASCII I to i. The locale is made once with
+// localedef into a temporary folder that LOCPATH names; where it cannot be
+// made, canBeMade() and available() are false. The locale is "C" again
+// afterwards.
+class TurkishLocale {
+  public:
+    static bool canBeMade();
+    TurkishLocale();
+    ~TurkishLocale();
+    TurkishLocale(const TurkishLocale&) = delete;
+    TurkishLocale& operator=(const TurkishLocale&) = delete;
+    bool available() const { return inEffect; }
+
+  private:
+    bool inEffect = false;
+};

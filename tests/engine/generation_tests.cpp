@@ -190,6 +190,44 @@ TEST_F(Generation, MembersAreFoundRegardlessOfCaseTheExactNameFirst) {
     EXPECT_EQ(sysout(), withCrLf(jobCard + "//exact jes\n//exact COBC\n" + CobolStubForNone));
 }
 
+// A Turkish locale's own folding takes no I to i; the members are found and
+// sysout.dat is the same as in the C locale.
+TEST_F(Generation, MembersWithAnIAreFoundInATurkishLocaleAsInTheCLocale) {
+    struct Case {
+        TargetLanguage language;
+        JclKind jclKind;
+        const char* jesExitMember;
+        const char* languageMember;
+    } cases[] = {
+        {TargetLanguage::Pli, JclKind::CompileLinkGo, "jesexit.jcl", "pliclg.jcl"},
+        {TargetLanguage::Cobol, JclKind::Compile, "JESEXIT.JCL", "cobc.jcl"},
+        {TargetLanguage::Cobol, JclKind::Iebupdte, "JesExit.Jcl", "CobPrt.Jcl"},
+    };
+    if (!TurkishLocale::canBeMade()) GTEST_SKIP() << "no Turkish locale can be made here";
+    auto generateWith = [](const Case& item) {
+        std::filesystem::remove_all("proclib");
+        std::filesystem::create_directory("proclib");
+        writeMember(item.jesExitMember, "//JES\n");
+        writeMember(item.languageMember, std::string("//") + item.languageMember + "\n");
+        setLogon("USER01", "PAY");
+        GenerationOptions.targetLanguage = item.language;
+        GenerationOptions.jclKind = item.jclKind;
+        StatusMessage = "";
+        generate();
+        return sysout();
+    };
+    for (const Case& item : cases) {
+        std::string inTheCLocale = generateWith(item);
+        EXPECT_EQ(StatusMessage, "") << item.languageMember;
+        EXPECT_NE(inTheCLocale.find(std::string("//") + item.languageMember + "\r\n"), std::string::npos)
+            << item.languageMember;
+        TurkishLocale turkish;
+        ASSERT_TRUE(turkish.available());
+        EXPECT_EQ(generateWith(item), inTheCLocale) << item.languageMember;
+        EXPECT_EQ(StatusMessage, "") << item.languageMember;
+    }
+}
+
 TEST_F(Generation, AnUnwritableSysoutIsReportedAndLeftAsItWas) {
     std::filesystem::create_directory("sysout.dat");
     chooseCobolWithCompileJcl();
