@@ -257,7 +257,8 @@ bool flushed(FILE* stream) { return std::fflush(stream) == 0 && !std::ferror(str
 
 // Every write, the flush, the sync and the close must have worked before the
 // rename. Where the rename is refused (a sticky folder, a security module)
-// or cannot land (a mount point), the synced text is written in place from a descriptor kept past the close.
+// or cannot land (a mount point), the synced text is written in place from
+// a descriptor kept past the close.
 bool closeByRename(FILE* stream, const PendingReplacement& replacement) {
     bool synced = flushed(stream) && fsync(replacement.descriptor) == 0;
     int text = synced ? fcntl(replacement.descriptor, F_DUPFD_CLOEXEC, 0) : -1;

@@ -16,11 +16,10 @@
 // A temporary file that replaces a file is made readable and writable by its
 // owner alone, then given the old file's owner and group, its extended
 // attributes, and the old file's access list and permission bits without
-// setuid, setgid and sticky. One
-// that makes a new file is made as any new file of the folder is (mode 0666
-// under the umask or the folder's default access list) and keeps that. A
-// program ended by SIGTERM, SIGINT or SIGHUP at any moment of a replacement
-// removes the temporary file first.
+// setuid, setgid and sticky. One that makes a new file is made as any new
+// file of the folder is (mode 0666 under the umask or the folder's default
+// access list) and keeps that. A program ended by SIGTERM, SIGINT or SIGHUP
+// at any moment of a replacement removes the temporary file first.
 //
 // Where the temporary file cannot be the old file's twin (the writer may not
 // give it the old owner and group or its extended attributes), where no file

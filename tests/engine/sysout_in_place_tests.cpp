@@ -113,8 +113,10 @@ TEST_F(SysoutInPlace, AFileThatCannotHaveATwinIsWrittenInPlaceAndKeepsItsAccess)
          {5001, 5400, 02770, "u::rwx,u:5002:rwx,g::rwx,m::rwx,o::---"},
          {5001, 5100, 0660, "u::rw-,u:5002:rw-,g::rw-,m::rw-,o::---"},
          {5002, 5200}, 0, false},
-        {"another's 0666 file in a sticky folder", {0, 0, 01777, nullptr}, {5003, 5300, 0666, nullptr},
-         {5001, 5200}, 0, false},
+        // The folder is the file's owner's, so the system's protection of
+        // shared sticky folders lets a plain open reach the file.
+        {"another's 0666 file in the owner's sticky folder", {5003, 5300, 01777, nullptr},
+         {5003, 5300, 0666, nullptr}, {5001, 5200}, 0, false},
         {"a 0555 folder", {5001, 5200, 0555, nullptr}, {5001, 5200, 0644, nullptr}, {5001, 5200}, 0, false},
         {"a refused rename", {5001, 5200, 0755, nullptr}, {5001, 5200, 0640, nullptr}, {5001, 5200}, RenameCall,
          false},
