@@ -9,15 +9,16 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "platform/crt/access_list.h"
+#include "platform/crt/extended_attributes.h"
 #include "platform/crt/in_place_write.h"
 #include "platform/crt/pending_files.h"
+#include "platform/crt/regular_file.h"
 #include "platform/crt/textstream.h"
 
 namespace crt {
@@ -47,37 +48,60 @@ std::map<FILE*, PendingReplacement>& pendingReplacements() {
     return pending;
 }
 
-// The path itself, or the file that a symbolic link of that name leads to.
-std::optional<std::string> resolvedPathOf(const char* path) {
-    struct stat linkStatus {};
-    if (lstat(path, &linkStatus) != 0) {
-        if (errno == ENOENT) return std::string(path);
-        return std::nullopt;
-    }
-    if (!S_ISLNK(linkStatus.st_mode)) return std::string(path);
-    char resolved[PATH_MAX];
-    if (realpath(path, resolved) == nullptr) return std::nullopt;
-    return std::string(resolved);
+void closeKeepingErrno(int descriptor) {
+    int failure = errno;
+    ::close(descriptor);
+    errno = failure;
 }
 
-// Looked at, never opened: opening a file only to see whether it may be
-// written would still reach a device's open routine or wake a file's
-// watchers. None when the file exists and is not a regular file that may be
-// written.
+bool isTheSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// The path of the open file as the kernel reached it, when that path still
+// names it: the folder of a symbolic link's target comes from where the
+// kernel followed the link, never from reading the link here.
+std::optional<std::string> pathOfOpenFile(int file, const struct stat& reached) {
+    std::string entry = "/proc/self/fd/" + std::to_string(file);
+    char target[PATH_MAX];
+    ssize_t length = readlink(entry.c_str(), target, sizeof target);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) {
+        if (length >= 0) errno = ENAMETOOLONG;
+        return std::nullopt;
+    }
+    std::string path(target, static_cast<std::size_t>(length));
+    struct stat named {};
+    if (path[0] != '/' || lstat(path.c_str(), &named) != 0 || !isTheSameFile(named, reached)) {
+        errno = ESTALE;
+        return std::nullopt;
+    }
+    return path;
+}
+
+// The file that a plain open of the path for writing reaches, the link
+// followed by the kernel with the protections it keeps for shared sticky
+// folders. The path is looked at first, so that no device's open routine
+// runs, and a link that leads nowhere is refused before an open could make
+// its target. Without O_TRUNC the open changes nothing; the descriptor is
+// the file to replace or to write in place. A path that does not exist is
+// not opened: it becomes a new file as any other.
 std::optional<ReplacedFile> replacedFileOf(const char* path) {
-    std::optional<std::string> resolved = resolvedPathOf(path);
-    if (!resolved) return std::nullopt;
-    struct stat status {};
-    if (stat(resolved->c_str(), &status) != 0) {
-        if (errno == ENOENT) return ReplacedFile{*resolved, std::nullopt};
+    struct stat named {};
+    if (lstat(path, &named) != 0) {
+        if (errno == ENOENT) return ReplacedFile{path, std::nullopt};
         return std::nullopt;
     }
-    if (!S_ISREG(status.st_mode)) {
-        errno = S_ISDIR(status.st_mode) ? EISDIR : ENODEV;
-        return std::nullopt;
-    }
-    if (faccessat(AT_FDCWD, resolved->c_str(), W_OK, AT_EACCESS) != 0) return std::nullopt;
-    return ReplacedFile{*resolved, status};
+    struct stat followed {};
+    if (stat(path, &followed) != 0) return std::nullopt;
+    int file = openRegularFile(path, O_WRONLY | O_CREAT);
+    if (file == -1) return std::nullopt;
+    struct stat reached {};
+    std::optional<std::string> reachedPath;
+    if (fstat(file, &reached) == 0)
+        reachedPath = isTheSameFile(named, reached) ? std::string(path) : pathOfOpenFile(file, reached);
+    closeKeepingErrno(file);
+    if (!reachedPath) return std::nullopt;
+    return ReplacedFile{*reachedPath, reached};
 }
 
 // The longest file name the folder takes.
@@ -140,11 +164,14 @@ bool becameTwinOf(int descriptor, const struct stat& old) {
 // one: in place the old file can still take the text.
 bool refusedByTheFolder(int error) { return error == EACCES || error == EPERM; }
 
-void closeKeepingErrno(int descriptor) {
-    int failure = errno;
-    ::close(descriptor);
-    errno = failure;
-}
+// No temporary file can be made beside the old one, also for want of a free
+// inode or of the writer's quota.
+bool noFileCanBeMade(int error) { return refusedByTheFolder(error) || error == ENOSPC || error == EDQUOT; }
+
+// No rename can land on the old file: also where it is a mount point (a file
+// bind-mounted from elsewhere, as a container's volume) or on another file
+// system than its folder's.
+bool noRenameCanLand(int error) { return refusedByTheFolder(error) || error == EBUSY || error == EXDEV; }
 
 // Removes a temporary file that is not to replace anything, keeping errno.
 void discard(const std::string& temporaryPath, int pendingSlot) {
@@ -162,17 +189,19 @@ void discardTwin(const PendingReplacement& replacement) {
 enum class Twin { Made, CannotBe, Failed };
 
 // A temporary file that replaces a file becomes its twin, then takes its
-// access list and permission bits without setuid, setgid and sticky. Owner
-// and group go first: changing them would clear the bits again. A new file
-// keeps what its creation gave it. A temporary file that cannot be the twin
-// is removed at once.
+// extended attributes, access list and permission bits without setuid,
+// setgid and sticky. Owner and group go first: changing them would clear the
+// bits again; the attributes go while the file is still its owner's to
+// change. A new file keeps what its creation gave it. A temporary file that
+// cannot be the twin is removed at once.
 Twin makeTwin(PendingReplacement& replacement) {
     const ReplacedFile& replaced = replacement.replaced;
     replacement.descriptor = createTemporaryFile(replaced, replacement.temporaryPath, replacement.pendingSlot);
     if (replacement.descriptor == -1)
-        return replaced.status && refusedByTheFolder(errno) ? Twin::CannotBe : Twin::Failed;
+        return replaced.status && noFileCanBeMade(errno) ? Twin::CannotBe : Twin::Failed;
     if (!replaced.status) return Twin::Made;
-    if (!becameTwinOf(replacement.descriptor, *replaced.status)) {
+    if (!becameTwinOf(replacement.descriptor, *replaced.status) ||
+        !giveAttributesOf(replacement.descriptor, replaced.path.c_str())) {
         discardTwin(replacement);
         return Twin::CannotBe;
     }
@@ -227,14 +256,15 @@ bool writtenInPlace(int text, const ReplacedFile& replaced) {
 bool flushed(FILE* stream) { return std::fflush(stream) == 0 && !std::ferror(stream); }
 
 // Every write, the flush, the sync and the close must have worked before the
-// rename. Where the rename is refused (a sticky folder, a security module),
-// the synced text is written in place from a descriptor kept past the close.
+// rename. Where the rename is refused (a sticky folder, a security module)
+// or cannot land (a mount point), the synced text is written in place from
+// a descriptor kept past the close.
 bool closeByRename(FILE* stream, const PendingReplacement& replacement) {
     bool synced = flushed(stream) && fsync(replacement.descriptor) == 0;
     int text = synced ? fcntl(replacement.descriptor, F_DUPFD_CLOEXEC, 0) : -1;
     bool closed = std::fclose(stream) == 0;
     bool renamed = synced && closed && renameOver(replacement);
-    bool inPlace = !renamed && synced && closed && refusedByTheFolder(errno) && text != -1 &&
+    bool inPlace = !renamed && synced && closed && noRenameCanLand(errno) && text != -1 &&
                    writtenInPlace(text, replacement.replaced);
     if (text != -1) closeKeepingErrno(text);
     if (renamed) {

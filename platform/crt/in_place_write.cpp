@@ -20,9 +20,7 @@ off_t lengthOf(int descriptor) {
 }
 
 // The path may have been given to another file since it was checked.
-bool isTheCheckedFile(int file, const struct stat& checked) {
-    struct stat status {};
-    if (fstat(file, &status) != 0) return false;
+bool isTheCheckedFile(const struct stat& status, const struct stat& checked) {
     if (status.st_dev == checked.st_dev && status.st_ino == checked.st_ino) return true;
     errno = ESTALE;
     return false;
@@ -49,7 +47,8 @@ bool reserveSpaceFor(int file, off_t length) {
     return result == 0 || errno == EOPNOTSUPP || errno == ENOSYS;
 }
 
-bool writeAllAt(int file, const char* bytes, std::size_t count, off_t offset) {
+// `offset` tells how far the write got, also when it failed.
+bool writeAllAt(int file, const char* bytes, std::size_t count, off_t& offset) {
     while (count > 0) {
         ssize_t written = pwrite(file, bytes, count, offset);
         if (written == -1 && errno == EINTR) continue;
@@ -64,11 +63,12 @@ bool writeAllAt(int file, const char* bytes, std::size_t count, off_t offset) {
     return true;
 }
 
-bool copyText(int text, int file, off_t length) {
+// The text's bytes from `offset` up to `end`, at the same offsets of the
+// file; `offset` tells how far the copy got.
+bool copyText(int text, int file, off_t& offset, off_t end) {
     char buffer[65536];
-    off_t offset = 0;
-    while (offset < length) {
-        std::size_t wanted = static_cast<std::size_t>(std::min<off_t>(sizeof buffer, length - offset));
+    while (offset < end) {
+        std::size_t wanted = static_cast<std::size_t>(std::min<off_t>(sizeof buffer, end - offset));
         ssize_t count = pread(text, buffer, wanted, offset);
         if (count == -1 && errno == EINTR) continue;
         if (count <= 0) {
@@ -76,13 +76,48 @@ bool copyText(int text, int file, off_t length) {
             return false;
         }
         if (!writeAllAt(file, buffer, static_cast<std::size_t>(count), offset)) return false;
-        offset += count;
     }
     return true;
 }
 
-bool overwrite(int text, int file, off_t length) {
-    return copyText(text, file, length) && ftruncate(file, length) == 0 && fsync(file) == 0;
+// The part of a longer text past the old end goes first and is synced, so a
+// full disk where no space could be reserved is met before an old byte is
+// written over.
+bool writePastTheOldEnd(int text, int file, off_t oldLength, off_t length) {
+    off_t offset = oldLength;
+    return length <= oldLength || (copyText(text, file, offset, length) && fsync(file) == 0);
+}
+
+// `overwritten` tells how many old bytes the text took, also when it failed.
+bool writeOverTheOldText(int text, int file, off_t oldLength, off_t length, off_t& overwritten) {
+    return copyText(text, file, overwritten, std::min(oldLength, length)) && ftruncate(file, length) == 0 &&
+           fsync(file) == 0;
+}
+
+// Until the first old byte is written over, a failure cuts the file back to
+// its old length, which gives back what was reserved or written past the end.
+bool overwrite(int text, int file, off_t oldLength, off_t length) {
+    off_t overwritten = 0;
+    if (reserveSpaceFor(file, length) && writePastTheOldEnd(text, file, oldLength, length) &&
+        writeOverTheOldText(text, file, oldLength, length, overwritten))
+        return true;
+    int failure = errno;
+    if (overwritten == 0) {
+        while (ftruncate(file, oldLength) != 0 && errno == EINTR) {
+        }
+    }
+    errno = failure;
+    return false;
+}
+
+// Whether the open file is the checked one and may grow to the text's length;
+// its length as it is now.
+bool mayBeWritten(int file, const struct stat& checked, off_t length, off_t& oldLength) {
+    struct stat status {};
+    if (fstat(file, &status) != 0 || !isTheCheckedFile(status, checked) || !fitsTheFileSizeLimit(length))
+        return false;
+    oldLength = status.st_size;
+    return true;
 }
 
 }  // namespace
@@ -92,9 +127,9 @@ bool writeInPlace(int text, const char* path, const struct stat& checked) {
     if (length == -1) return false;
     int file = openRegularFile(path, O_WRONLY);
     if (file == -1) return false;
-    bool written = isTheCheckedFile(file, checked) && fitsTheFileSizeLimit(length) &&
-                   reserveSpaceFor(file, length) &&
-                   writeUninterrupted([&] { return overwrite(text, file, length); });
+    off_t oldLength = 0;
+    bool written = mayBeWritten(file, checked, length, oldLength) &&
+                   writeUninterrupted([&] { return overwrite(text, file, oldLength, length); });
     int failure = errno;
     ::close(file);
     errno = failure;

@@ -36,6 +36,13 @@ void limitFileSizeTo(long bytes);
 // it. False when the filter could not be installed.
 bool refuseSystemCall(long number, int error);
 
+// In the child: every open that may make the file but does not insist on
+// making it (O_CREAT without O_EXCL) fails with the error, as the system
+// refuses a plain open for writing of a file that another user planted in a
+// shared sticky folder. Opens that make a new file (O_EXCL) still work.
+// False when the filter could not be installed.
+bool refuseOpensThatMayCreate(int error);
+
 // In a child of root: from then on the process is the user with that group
 // and the supplementary groups given, and nothing more. False when it could
 // not become them.
