@@ -49,11 +49,12 @@ bool drawsLatinLettersItself(const QFont& font) {
 
 // Which font a family stands for: the desktop's own choice when it has one
 // and that suits the use, else the first installed family of known metrics
-// that does, else the generic family, which fontconfig always answers.
+// that does, else the last resort: a generic family, which fontconfig always
+// answers, or a family that a template names and the old desktop did not.
 struct FontChoice {
     QString desktopFamily;  // empty where the templates name the family themselves
     QStringList knownFamilies;
-    QString genericFamily;
+    QString lastResort;
     QFont::StyleHint hint;
     bool (*suits)(const QFont&);
 };
@@ -68,7 +69,7 @@ QFont chosenFont(const FontChoice& choice, int pointSize, bool bold) {
         QFont font = familyFont(family, choice.hint, pointSize, bold);
         if (choice.suits(font)) return font;
     }
-    return familyFont(choice.genericFamily, choice.hint, pointSize, bold);
+    return familyFont(choice.lastResort, choice.hint, pointSize, bold);
 }
 
 // The rows' font: the desktop's fixed font where every character of the rows
@@ -114,7 +115,7 @@ FontChoice choiceForFamily(const QString& family) {
                                       QStringLiteral("serif"), QFont::Serif);
     }
     if (family.startsWith(QLatin1String("System Proportional"))) return proportionalChoice();
-    return {family, {}, family, QFont::AnyStyle, [](const QFont&) { return true; }};
+    return {QString(), {}, family, QFont::AnyStyle, nullptr};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include <fstream>
 
 #include "platform/qt/display.h"
+#include "platform/qt/entry_field.h"
 #include "tests/support/child_process.h"
 #include "tests/support/template_places.h"
 #include "ui/field_definition_dialog.h"
@@ -123,6 +125,50 @@ TEST(KavorinScreen, OutputWindowMaximizesToTheScreenAndRestoresItsSize) {
     display.processEvents();
     EXPECT_EQ(pm::windowRect(frame), modelBefore);
     output->close();
+    display.processEvents();
+}
+
+// A theme's dark palette and larger font, set before the main window opens,
+// as a platform theme sets them: the record view and the Left Nibble row keep
+// their colours on a ground of the program's own, and the status shows whole,
+// in the font the window was measured in.
+TEST(KavorinScreen, UnderADarkThemeTheColouredRowsKeepTheirGroundAndTheStatusShowsWhole) {
+    qtdisplay::Display& display = installDisplay();
+    const QPalette savedPalette = QApplication::palette();
+    const QFont savedFont = QApplication::font();
+    QPalette dark(QColor(66, 66, 69), QColor(34, 32, 32));
+    dark.setColor(QPalette::Base, QColor(48, 47, 46));
+    dark.setColor(QPalette::Text, Qt::white);
+    QApplication::setPalette(dark);
+    QFont large = savedFont;
+    large.setPointSize(12);
+    QApplication::setFont(large);
+
+    auto* mainWindow = new MainWindow(nullptr);
+    pm::Handle client = pm::clientOf(handleOf(*mainWindow));
+    pm::Handle status = pm::childWithId(client, 1032);
+    pm::setWindowText(status, "reading data");
+    display.processEvents();
+    struct Row {
+        const char* name;
+        unsigned id;
+        QColor text;
+    };
+    for (const Row& row :
+         {Row{"record view", 1000, QColor(0, 255, 0)}, Row{"Left Nibble", 1002, QColor(70, 44, 0)}}) {
+        QPalette shown = display.widgetFor(pm::childWithId(client, row.id))->palette();
+        EXPECT_EQ(shown.color(QPalette::Text).name().toStdString(), row.text.name().toStdString())
+            << row.name;
+        EXPECT_EQ(shown.color(QPalette::Base).name().toStdString(), "#ffffff") << row.name;
+    }
+    auto* field = static_cast<qtdisplay::EntryField*>(display.widgetFor(status));
+    EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), field->textArea().width());
+    EXPECT_TRUE(display.savePicture(handleOf(*mainWindow),
+                                    (pictureDirectory() / "kavorin_main_window_dark_theme.png").string()));
+
+    mainWindow->close();
+    QApplication::setPalette(savedPalette);
+    QApplication::setFont(savedFont);
     display.processEvents();
 }
 
