@@ -87,7 +87,7 @@ void giveModelMetrics() {
     QFont font = defaultFont();
     QApplication::setFont(font);
     QFontMetrics measures(font);
-    pm::setFontMetrics(pm::FontMetrics{measures.averageCharWidth(), measures.height()});
+    pm::setFontMetrics(pm::FontMetrics{latinCharWidth(font), measures.height()});
 
     // The window manager puts its title bar outside the window, not over the
     // top of the frame as the old desktop did: a dialog template's controls

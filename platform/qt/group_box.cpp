@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "platform/qt/presentation.h"
+
 namespace qtdisplay {
 
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {
@@ -20,7 +22,7 @@ void GroupBox::paintEvent(QPaintEvent*) {
     qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1, 0);
     if (title().isEmpty()) return;
     // The title stands on the box's background over the line, half a character in.
-    int indent = metrics.averageCharWidth() / 2;
+    int indent = latinCharWidth(font()) / 2;
     QSize titleSize = metrics.size(Qt::TextShowMnemonic, title());
     QRect titleArea(indent, 0, titleSize.width() + 2 * indent, metrics.height());
     painter.fillRect(titleArea, palette().brush(backgroundRole()));

@@ -16,18 +16,32 @@
 
 namespace qtdisplay {
 
-// The application font: the default sans family at 10 points ("System Proportional").
+// The application font, "System Proportional": the desktop's general font at
+// 10 points where it draws the Latin letters itself, else DejaVu Sans or
+// Liberation Sans, else the sans family. Like every font made here it stands
+// for all its properties, so no application or theme font changes it.
 QFont defaultFont();
 
-// Whether every letter of the font is as wide as any other.
+// Whether every character that a row of code page 437 text shows (space,
+// digits, letters and the code page's other glyphs) is as wide as any other.
 bool isMonospaced(const QFont& font);
 
+// The width of an average character of Latin text in the font, in pixels:
+// the widths of the space and the lowercase letters that the font draws,
+// weighted by how often they occur, as a Latin font's average width is
+// defined. Dialog units come from it: the average that a font declares comes
+// in a font for another script from its full-width characters.
+int latinCharWidth(const QFont& font);
+
 // The font a presentation parameter "size.Family" names: "System Monospaced"
-// is the monospace family, "Helv" and "Helvetica" Liberation Sans, "Tms Rmn"
-// and "Times New Roman" Liberation Serif (both made to those fonts' widths;
-// the sans and serif families when they are missing), "System Proportional" (with or
-// without "Non-ISO") the default sans; a trailing word "Bold" sets the weight;
-// the size is in points. An empty or malformed parameter gives the default font.
+// is the desktop's fixed font where its characters are all as wide, else
+// DejaVu Sans Mono or Liberation Mono, else the monospace family; "Helv" and
+// "Helvetica" Liberation Sans, "Tms Rmn" and "Times New Roman" Liberation
+// Serif (both made to those fonts' widths; DejaVu Sans and DejaVu Serif, then
+// the sans and serif families when they are missing); "System Proportional"
+// (with or without "Non-ISO") the default font's family; a trailing word
+// "Bold" sets the weight; the size is in points. An empty or malformed
+// parameter gives the default font.
 QFont fontFromPresentation(const std::string& presentation);
 
 // A label with '~' before its mnemonic letter in Qt's form: '~' becomes '&'

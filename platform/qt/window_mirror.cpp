@@ -89,23 +89,41 @@ Qt::FocusPolicy focusPolicyFor(pm::Handle control) {
 
 // The palette roles in which a window's presentation colours show: the text
 // and its ground for the editing controls, the face for a button, the window
-// itself for the rest.
+// itself for the rest; and the old desktop's colours for them, which stand in
+// for the one of the two that a window's presentation leaves out.
 struct ColorRoles {
     QPalette::ColorRole foreground;
     QPalette::ColorRole background;
+    pm::Rgb defaultForeground;
+    pm::Rgb defaultBackground;
 };
+
+constexpr pm::Rgb Black{0, 0, 0};
+constexpr pm::Rgb White{255, 255, 255};
+constexpr pm::Rgb DialogGrey{204, 204, 204};
 
 ColorRoles colorRolesOf(pm::WindowClass windowClass) {
     switch (windowClass) {
         case pm::WindowClass::EntryField:
         case pm::WindowClass::MultiLineEdit:
         case pm::WindowClass::ComboBox:
-            return {QPalette::Text, QPalette::Base};
+            return {QPalette::Text, QPalette::Base, Black, White};
         case pm::WindowClass::PushButton:
-            return {QPalette::ButtonText, QPalette::Button};
+            return {QPalette::ButtonText, QPalette::Button, Black, DialogGrey};
         default:
-            return {QPalette::WindowText, QPalette::Window};
+            return {QPalette::WindowText, QPalette::Window, Black, DialogGrey};
     }
+}
+
+// The presentation font that a window shows: its own, else the nearest one
+// among the windows it stands in; empty for the default font.
+std::string shownPresentationFont(pm::Handle window) {
+    for (pm::Handle current = window; pm::isWindow(current) && current != pm::DesktopHandle;
+         current = pm::parentOf(current)) {
+        std::string font = pm::presentationFont(current);
+        if (!font.empty()) return font;
+    }
+    return {};
 }
 
 QPoint screenOrigin() {
@@ -356,18 +374,23 @@ void WindowMirror::unmirror(pm::Handle window) {
     widget->deleteLater();
 }
 
+// Every widget is given its font, also where it is the default one, so that
+// it shows the font in which the model measured it whatever font a theme gives
+// the application or a class of widget. A window with a colour of its own
+// shows its text and ground in the program's colours both: a theme's ground
+// never stands behind the program's text colour, nor its text colour on the
+// program's ground.
 void WindowMirror::showFontAndColors(pm::Handle window, QWidget* widget) {
-    std::string font = pm::presentationFont(window);
-    if (!font.empty()) widget->setFont(fontFromPresentation(font));
+    widget->setFont(fontFromPresentation(shownPresentationFont(window)));
 
     pm::WindowClass windowClass = pm::windowClass(window);
     ColorRoles roles = colorRolesOf(windowClass);
     QPalette palette = widget->palette();
-    if (std::optional<pm::Rgb> foreground = pm::foregroundColor(window)) {
-        palette.setColor(roles.foreground, colorFromRgb(*foreground));
-    }
-    if (std::optional<pm::Rgb> background = pm::backgroundColor(window)) {
-        palette.setColor(roles.background, colorFromRgb(*background));
+    std::optional<pm::Rgb> foreground = pm::foregroundColor(window);
+    std::optional<pm::Rgb> background = pm::backgroundColor(window);
+    if (foreground || background) {
+        palette.setColor(roles.foreground, colorFromRgb(foreground.value_or(roles.defaultForeground)));
+        palette.setColor(roles.background, colorFromRgb(background.value_or(roles.defaultBackground)));
         if (roles.background == QPalette::Window) widget->setAutoFillBackground(true);
     }
     // A combination box shows the window text as its placeholder: in the text colour, not greyed.
@@ -504,7 +527,7 @@ void WindowMirror::showMenu(pm::Handle frame) {
             [this, frame](unsigned pullDownId) {
                 if (widgetFor(frame) != nullptr) pm::initMenu(frame, pullDownId);
             });
-        bar->setFont(QApplication::font());  // menus are in the system font, as the model measured it
+        bar->setFont(defaultFont());  // the menu bar is in the system font, as the model measured it
         widget->setMenuBar(bar);
         if (widget->findChild<QShortcut*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
             auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), widget);

@@ -39,6 +39,15 @@ DialogTemplate form() {
     ControlTemplate fixed = control(WindowClass::EntryField, FixedField, "fixed", 40, 50, 60, 8,
                                     ES_MARGIN | ES_READONLY | ES_RIGHT, "8.Helv");
     fixed.cursorAtEnd = true;
+    fixed.foreground = Rgb{128, 0, 0};
+    ControlTemplate right =
+        control(WindowClass::StaticText, RightLabel, "Right", 6, 49, 30, 10, SS_TEXT | DT_RIGHT | DT_VCENTER);
+    right.foreground = Rgb{0, 128, 0};
+    ControlTemplate dateBox =
+        control(WindowClass::ComboBox, DateBox, "Date6   yyddds", 108, 20, 54, 24, WS_TABSTOP | CBS_DROPDOWN);
+    dateBox.background = Rgb{255, 255, 204};
+    ControlTemplate cancel = control(WindowClass::PushButton, CancelButton, "Cancel", 52, 3, 40, 12, 0);
+    cancel.foreground = Rgb{0, 0, 128};
     ControlTemplate editor =
         control(WindowClass::MultiLineEdit, Editor, "", 6, 18, 94, 26,
                 WS_TABSTOP | MLS_BORDER | MLS_HSCROLL | MLS_VSCROLL, "10.System Monospaced");
@@ -50,14 +59,14 @@ DialogTemplate form() {
                 SS_TEXT | DT_LEFT | DT_VCENTER | DT_MNEMONIC),
         name,
         fixed,
-        control(WindowClass::StaticText, RightLabel, "Right", 6, 49, 30, 10, SS_TEXT | DT_RIGHT | DT_VCENTER),
+        right,
         editor,
         control(WindowClass::GroupBox, Boxes, "Boxes", 104, 18, 62, 56, SS_GROUPBOX),
         control(WindowClass::ComboBox, TypeList, "Packed Decimal", 108, 38, 54, 24,
                 WS_TABSTOP | CBS_DROPDOWNLIST),
-        control(WindowClass::ComboBox, DateBox, "Date6   yyddds", 108, 20, 54, 24, WS_TABSTOP | CBS_DROPDOWN),
+        dateBox,
         control(WindowClass::PushButton, ApplyButton, "~Apply", 6, 3, 40, 12, WS_TABSTOP),
-        control(WindowClass::PushButton, CancelButton, "Cancel", 52, 3, 40, 12, 0),
+        cancel,
         control(WindowClass::StaticText, AmpersandLabel, "Fish & Chips", 104, 3, 62, 12,
                 SS_TEXT | DT_CENTER | DT_VCENTER, "12.Tms Rmn"),
     };
@@ -101,15 +110,16 @@ DialogTemplate strip() {
 }
 
 MenuTemplate menu() {
-    return MenuTemplate{Menu,
-                        {
-                            pullDown(FilePullDown, "~File",
-                                     {menuItem(OpenItem, "~Open"), menuItem(SaveItem, "~Save", MIA_DISABLED),
-                                      pullDown(RecentPullDown, "~Recent", {menuItem(RecentOneItem, "One")})}),
-                            pullDown(ViewPullDown, "~View",
-                                     {menuItem(HexItem, "~Hex", MIA_CHECKED), menuItem(FieldsItem, "~Fields")}),
-                            pullDown(HelpPullDown, "~Help", {}, MIA_DISABLED),
-                        }};
+    return MenuTemplate{
+        Menu,
+        {
+            pullDown(FilePullDown, "~File",
+                     {menuItem(OpenItem, "~Open"), menuItem(SaveItem, "~Save", MIA_DISABLED),
+                      pullDown(RecentPullDown, "~Recent", {menuItem(RecentOneItem, "One")})}),
+            pullDown(ViewPullDown, "~View",
+                     {menuItem(HexItem, "~Hex", MIA_CHECKED), menuItem(FieldsItem, "~Fields")}),
+            pullDown(HelpPullDown, "~Help", {}, MIA_DISABLED),
+        }};
 }
 
 }  // namespace

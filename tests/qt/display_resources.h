@@ -5,10 +5,11 @@ namespace display_resources {
 
 // "Display Form": a titled frame (title bar, system menu, minimize button,
 // thin border), hidden until shown, with a static text with a mnemonic, an
-// entry field (limit 8), a right-aligned read-only entry field, a right-aligned
-// static text, a multi-line edit with both scroll bars in white on blue, a
-// group box around a drop-down list and a drop-down, a push button "~Apply", a
-// push button without a tab stop and a static text with an ampersand.
+// entry field (limit 8), a right-aligned read-only entry field in dark red, a
+// right-aligned static text in green, a multi-line edit with both scroll bars
+// in white on blue, a group box around a drop-down list and a drop-down on
+// pale yellow, a push button "~Apply", a push button without a tab stop in
+// navy and a static text with an ampersand.
 constexpr unsigned Form = 100;
 constexpr unsigned NameLabel = 101;
 constexpr unsigned NameField = 102;
