@@ -1,6 +1,7 @@
-// The display's entry points: installing it (the QApplication, the model's
-// metrics, the mirror of the model's windows and the Qt event loop as the
-// model's loop), and what tests and start-up ask of it.
+// The display's entry points: installing it (the QApplication on the chosen
+// platform, the model's metrics and its desktop following the screen, the
+// mirror of the model's windows and the Qt event loop as the model's loop),
+// and what tests and start-up ask of it.
 #include "platform/qt/display.h"
 
 #include <unistd.h>
@@ -73,7 +74,8 @@ bool platformPluginOffers(const QString& key) {
     return false;
 }
 
-// Whether Qt's Wayland plugin is there, looked at only when Wayland is chosen.
+// Whether Qt's Wayland plugin (the one for the platform "wayland", which comes
+// with those of its variants) is there, looked at only when Wayland is chosen.
 WaylandPlugin waylandPlugin = WaylandPlugin::Installed;
 
 // Gives Qt the platform chosen from the environment, where QT_QPA_PLATFORM
@@ -83,8 +85,7 @@ void choosePlatform() {
     DisplayEnvironment found = environment();
     std::string platform = chosenPlatform(found);
     if (found.platform.empty() && !platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-    std::string name = platform.substr(0, platform.find(':'));
-    if (name.starts_with("wayland") && !platformPluginOffers(QString::fromStdString(name))) {
+    if (platform.starts_with("wayland") && !platformPluginOffers(QStringLiteral("wayland"))) {
         waylandPlugin = WaylandPlugin::Missing;
     }
 }

@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,32 @@
 
 namespace {
 
+// A session's runtime folder of the tests' own, empty: no display's socket is
+// there, as on a desktop whose display has gone. Removed when the tests end.
+struct EmptyRuntimeFolder {
+    EmptyRuntimeFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "startup-runtime-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ~EmptyRuntimeFolder() {
+        if (!path.empty()) std::filesystem::remove(path);
+    }
+    std::string path;
+};
+
+std::string emptyRuntimeFolder() {
+    static const EmptyRuntimeFolder folder;
+    return folder.path;
+}
+
 // The probe without any display in its environment (nor what would lead Qt
-// to a desktop session's display), and with the entries of `set`. Leaks that
-// Qt's libraries leave at exit are not what these tests are about.
+// to a desktop session's display), with an empty runtime folder and with the
+// entries of `set`. Leaks that Qt's libraries leave at exit are not what
+// these tests are about.
 test_support::ProgramRun runProbe(const std::vector<std::string>& set) {
     const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
     std::vector<std::string> entries = set;
+    entries.push_back("XDG_RUNTIME_DIR=" + emptyRuntimeFolder());
     entries.push_back(std::string("ASAN_OPTIONS=") + (sanitizerOptions != nullptr ? sanitizerOptions : "") +
                       (sanitizerOptions != nullptr && *sanitizerOptions != '\0' ? ":" : "") +
                       "detect_leaks=0");
