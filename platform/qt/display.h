@@ -16,8 +16,10 @@ bool displayAvailable();
 
 class Display {
   public:
-    // Creates the QApplication when none exists, gives the model the real font
-    // metrics, frame metrics and screen size, mirrors every model window from now
+    // Creates the QApplication when none exists, on the platform chosen from
+    // the environment (see platform_choice.h), gives the model the real font
+    // metrics, frame metrics and screen size (the desktop's size follows the
+    // primary screen from then on), mirrors every model window from now
     // on, and installs the Qt event loop as the model's event loop (it ends when
     // the model posts WM_QUIT). One display per process; later calls return it
     // and give the model the metrics again (a test that resets the model

@@ -265,6 +265,36 @@ TEST_F(Mirror, StripWithoutTitleBarIsFramelessWithAThinDrawnBorder) {
     savePicture(strip, "qt_strip");
 }
 
+TEST_F(Mirror, EveryTopLevelWindowKeepsItsPlaceFromTheLowerLeftCornerOfADesktopOfAnotherSize) {
+    useRoundMetrics();
+    pm::Handle strip = openDialog(ids::Strip);
+    pm::Handle form = openDialog(ids::Form);
+    pm::Handle menuFrame = openFrameWithMenuAndClient();
+    pm::setWindowRect(form, pm::Rect{40, 30, pm::windowRect(form).width, pm::windowRect(form).height});
+    settle();
+    // Left edge and distance from the desktop's bottom edge of each window's widget.
+    auto placeOf = [this](pm::Handle frame) {
+        QRect shown = widget(frame)->geometry();
+        return QPoint(shown.left(), pm::desktopSize().height - (shown.bottom() + 1));
+    };
+    const pm::Handle windows[] = {strip, form, menuFrame};
+    std::vector<QPoint> places;
+    for (pm::Handle frame : windows) places.push_back(placeOf(frame));
+    EXPECT_EQ(places[0], QPoint(0, 0)) << "the strip at the corner";
+
+    for (pm::Size desktop : {pm::Size{640, 480}, pm::Size{1024, 768}}) {
+        pm::setDesktopSize(desktop);
+        settle();
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(placeOf(windows[i]), places[i]) << "window " << i << " on " << desktop.width;
+        }
+        // A window opened on this desktop stands at its template's place too.
+        pm::Handle later = openDialog(ids::Strip);
+        EXPECT_EQ(placeOf(later), QPoint(0, 0)) << "opened on " << desktop.width;
+        pm::destroyWindow(later);
+    }
+}
+
 TEST_F(Mirror, ModelChangesShowInTheWidgetsWithoutComingBackAsEdits) {
     pm::Handle form = openDialog(ids::Form);
     pm::Handle name = pm::childWithId(form, ids::NameField);

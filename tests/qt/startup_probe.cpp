@@ -1,6 +1,6 @@
 // A program with the display's start-up object, as KAVORIN and ORVCLOCK have:
-// its main reports what the start-up left it (the application, the handling
-// of SIGXFSZ), then runs the model's loop over one window that closes itself.
+// its main reports what the start-up left it (the application and its
+// platform, the handling of SIGXFSZ), then runs the model's loop over one window that closes itself.
 #include <signal.h>
 
 #include <QApplication>
@@ -15,7 +15,11 @@ const pm::ResourceTable& pm::programResources() {
 }
 
 int main() {
-    std::printf("application %s\n", QApplication::instance() != nullptr ? "made before main" : "missing");
+    if (QApplication::instance() == nullptr) {
+        std::printf("application missing\n");
+    } else {
+        std::printf("application made before main on %s\n", qPrintable(QGuiApplication::platformName()));
+    }
     struct sigaction fileSizeSignal {};
     sigaction(SIGXFSZ, nullptr, &fileSizeSignal);
     std::printf("SIGXFSZ %s\n", fileSizeSignal.sa_handler == SIG_IGN ? "ignored" : "not ignored");

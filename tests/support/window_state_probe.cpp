@@ -1,6 +1,8 @@
 // What the window-list probes share (see window_state_probe.h).
 #include "tests/support/window_state_probe.h"
 
+#include <xcb/randr.h>
+
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
@@ -89,6 +91,76 @@ std::string ServerView::stateNames(QWidget* window) {
 void ServerView::dropStates(QWidget* window) {
     xcb_delete_property(connection, nativeWindow(window), stateAtom);
     if (!stateNames(window).empty()) failProbe("the states were not dropped");
+}
+
+xcb_window_t ServerView::root() const {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+ServerView::Place ServerView::placeOf(QWidget* window) {
+    ReplyOf<xcb_get_geometry_reply_t> screen(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, root()), nullptr));
+    ReplyOf<xcb_get_geometry_reply_t> size(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, nativeWindow(window)), nullptr));
+    ReplyOf<xcb_translate_coordinates_reply_t> corner(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, nativeWindow(window), root(), 0, 0), nullptr));
+    if (screen == nullptr || size == nullptr || corner == nullptr)
+        failProbe("the window's place could not be read");
+    return Place{corner->dst_x, screen->height - (corner->dst_y + size->height)};
+}
+
+void ServerView::resizeScreen(int width, int height) {
+    ReplyOf<xcb_randr_get_screen_resources_reply_t> resources(xcb_randr_get_screen_resources_reply(
+        connection, xcb_randr_get_screen_resources(connection, root()), nullptr));
+    if (resources == nullptr || resources->num_outputs < 1 || resources->num_crtcs < 1) {
+        failProbe("the server has no RandR output to resize");
+    }
+    xcb_randr_output_t output = xcb_randr_get_screen_resources_outputs(resources.get())[0];
+    xcb_randr_crtc_t crtc = xcb_randr_get_screen_resources_crtcs(resources.get())[0];
+    xcb_randr_mode_t mode = XCB_NONE;
+    const xcb_randr_mode_info_t* modes = xcb_randr_get_screen_resources_modes(resources.get());
+    for (int i = 0; i < xcb_randr_get_screen_resources_modes_length(resources.get()); ++i) {
+        if (modes[i].width == width && modes[i].height == height) mode = modes[i].id;
+    }
+    if (mode == XCB_NONE) {
+        std::string name = std::to_string(width) + "x" + std::to_string(height);
+        xcb_randr_mode_info_t info{};
+        info.width = static_cast<std::uint16_t>(width);
+        info.height = static_cast<std::uint16_t>(height);
+        info.name_len = static_cast<std::uint16_t>(name.size());
+        ReplyOf<xcb_randr_create_mode_reply_t> made(xcb_randr_create_mode_reply(
+            connection, xcb_randr_create_mode(connection, root(), info, info.name_len, name.c_str()),
+            nullptr));
+        if (made == nullptr) failProbe("the server made no mode " + name);
+        mode = made->mode;
+        if (ReplyOf<xcb_generic_error_t> error{
+                xcb_request_check(connection, xcb_randr_add_output_mode_checked(connection, output, mode))}) {
+            failProbe("the output took no mode " + name);
+        }
+    }
+    // A screen is never smaller than what its output shows: it grows before the mode, and shrinks after it.
+    auto setSize = [&] {
+        auto millimetres = [](int pixels) { return static_cast<std::uint32_t>(pixels * 254 / 960); };
+        if (ReplyOf<xcb_generic_error_t> error{xcb_request_check(
+                connection,
+                xcb_randr_set_screen_size_checked(connection, root(), static_cast<std::uint16_t>(width),
+                                                  static_cast<std::uint16_t>(height), millimetres(width),
+                                                  millimetres(height)))}) {
+            failProbe("the screen took no size " + std::to_string(width) + "x" + std::to_string(height));
+        }
+    };
+    ReplyOf<xcb_get_geometry_reply_t> screen(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, root()), nullptr));
+    bool grows = screen != nullptr && (width > screen->width || height > screen->height);
+    if (grows) setSize();
+    ReplyOf<xcb_randr_set_crtc_config_reply_t> shown(xcb_randr_set_crtc_config_reply(
+        connection,
+        xcb_randr_set_crtc_config(connection, crtc, XCB_CURRENT_TIME, resources->config_timestamp, 0, 0, mode,
+                                  XCB_RANDR_ROTATION_ROTATE_0, 1, &output),
+        nullptr));
+    if (shown == nullptr || shown->status != XCB_RANDR_SET_CONFIG_SUCCESS)
+        failProbe("the output took no new mode");
+    if (!grows) setSize();
 }
 
 std::string ServerView::atomName(xcb_atom_t atom) {

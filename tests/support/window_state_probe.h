@@ -39,8 +39,19 @@ class ServerView {
     // server has the deletion, before the display shows the window again.
     void dropStates(QWidget* window);
 
+    // Where the server has the window, from the screen's lower-left corner.
+    struct Place {
+        int left = 0, below = 0;
+    };
+    Place placeOf(QWidget* window);
+    // Gives the screen that size, as xrandr does: the screen's output shows a
+    // mode of that size (made for it when the server has none; the server
+    // keeps it while this connection lasts).
+    void resizeScreen(int width, int height);
+
   private:
     std::string atomName(xcb_atom_t atom);
+    xcb_window_t root() const;
 
     xcb_connection_t* connection;
     xcb_atom_t stateAtom = XCB_ATOM_NONE;
@@ -56,6 +67,7 @@ class WindowStateProbe {
     qtdisplay::Display& display() { return shown; }
     ServerView& server() { return view; }
     pm::Handle firstWindow() const { return frames.front(); }
+    pm::Handle lastWindow() const { return frames.back(); }
 
     // Prints the states of the program's first window; its widget.
     QWidget* printFirstWindow(pm::Handle frame, const std::string& label);
