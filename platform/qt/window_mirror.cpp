@@ -198,7 +198,10 @@ void WindowMirror::windowChanged(pm::Handle window, pm::Change change) {
         window == editInProgress && (change == pm::Change::Text || change == pm::Change::Cursor);
     if (userEditEcho) return;
     if (window == pm::DesktopHandle && change == pm::Change::Geometry) {
-        for (pm::Handle topLevel : pm::topLevelWindows()) placeWithChildren(topLevel);
+        for (pm::Handle topLevel : pm::topLevelWindows()) {
+            keepBelowTheTopEdge(topLevel);
+            placeWithChildren(topLevel);
+        }
         return;
     }
     if (widgetFor(window) == nullptr) return;
@@ -626,6 +629,22 @@ void WindowMirror::placeTopLevel(pm::Handle frame, FrameWidget& widget) {
     content.setWidth(std::max(content.width(), 1));
     content.setHeight(std::max(content.height(), 1));
     widget.place(content, sizingOf(frame));
+}
+
+// A desktop that changes size keeps every window at its distance from the
+// lower-left corner. One that would then stand above the new top edge, where
+// its title bar is out of reach, comes down until the window manager's frame
+// is on the desktop, as if the user had moved it there.
+void WindowMirror::keepBelowTheTopEdge(pm::Handle frame) {
+    auto* widget = dynamic_cast<FrameWidget*>(widgetFor(frame));
+    if (widget == nullptr || !widget->isWindow()) return;
+    int managerFrameAbove = widget->isVisible() ? widget->geometry().top() - widget->frameGeometry().top() : 0;
+    pm::Rect rect = pm::windowRect(frame);
+    int contentTop = rect.y + rect.height - decorationInsets(frame).top;
+    int overTheTop = contentTop + managerFrameAbove - pm::desktopSize().height;
+    if (overTheTop <= 0) return;
+    rect.y -= overTheTop;
+    pm::setWindowRect(frame, rect);
 }
 
 // The menu bar stands between the title bar and the client area.

@@ -59,6 +59,7 @@ class WindowMirror final : public pm::Observer, public FrameEvents {
     void place(pm::Handle window);
     void placeWithChildren(pm::Handle window);
     void placeTopLevel(pm::Handle frame, FrameWidget& widget);
+    void keepBelowTheTopEdge(pm::Handle frame);
     void placeMenuBar(pm::Handle frame, FrameWidget& widget);
 
     void userEdited(pm::Handle control);

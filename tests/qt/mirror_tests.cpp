@@ -295,6 +295,40 @@ TEST_F(Mirror, EveryTopLevelWindowKeepsItsPlaceFromTheLowerLeftCornerOfADesktopO
     }
 }
 
+// A window that a lower desktop would put above its top edge, out of the
+// user's reach, comes down to the top edge; the others keep their places.
+TEST_F(Mirror, AWindowNearTheTopOfADesktopThatGetsLowerComesDownToItsTopEdge) {
+    useRoundMetrics();
+    pm::Handle strip = openDialog(ids::Strip);
+    pm::Handle form = openDialog(ids::Form);
+    pm::Handle menuFrame = openFrameWithMenuAndClient();
+    const int height = pm::desktopSize().height;
+    for (pm::Handle frame : {form, menuFrame}) {
+        pm::Rect rect = pm::windowRect(frame);
+        pm::setWindowRect(frame, pm::Rect{60, height - rect.height - 10, rect.width, rect.height});
+    }
+    settle();
+
+    pm::setDesktopSize(pm::Size{640, 400});
+    settle();
+    // The window manager's frame (offscreen windows have one of 2 pixels) is
+    // at the top edge, where its title bar can be reached.
+    for (pm::Handle frame : {form, menuFrame}) {
+        EXPECT_EQ(widget(frame)->frameGeometry().top(), 0) << pm::windowText(frame);
+        EXPECT_GT(widget(frame)->geometry().top(), 0) << pm::windowText(frame);
+        EXPECT_EQ(pm::windowRect(frame).x, 60) << pm::windowText(frame);
+    }
+    EXPECT_EQ(pm::windowRect(strip).y, 0) << "the strip stays at the corner";
+    EXPECT_EQ(widget(strip)->geometry().bottom() + 1, 400);
+
+    pm::setDesktopSize(pm::Size{800, 600});
+    settle();
+    for (pm::Handle frame : {form, menuFrame}) {
+        EXPECT_EQ(widget(frame)->frameGeometry().top(), 200)
+            << pm::windowText(frame) << ": where it came down to, from the lower-left corner";
+    }
+}
+
 TEST_F(Mirror, ModelChangesShowInTheWidgetsWithoutComingBackAsEdits) {
     pm::Handle form = openDialog(ids::Form);
     pm::Handle name = pm::childWithId(form, ids::NameField);
