@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <clocale>
 #include <iterator>
 
 #include "engine/analysis.h"
